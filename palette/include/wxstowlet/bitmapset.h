@@ -1,0 +1,38 @@
+// A three-part background: left and right pieces at their natural size, the middle piece tiled
+// between them. Holds the three image paths as given and the bitmaps loaded from them.
+#ifndef WXSTOWLET_BITMAPSET_H
+#define WXSTOWLET_BITMAPSET_H
+
+#include <wx/bitmap.h>
+#include <wx/string.h>
+
+class wxDC;
+
+class wxStowletBitmapSet
+{
+public:
+    wxStowletBitmapSet() = default;
+    // Each non-empty path is loaded (any registered image type); a failure leaves a null bitmap.
+    wxStowletBitmapSet(const wxString& leftPath, const wxString& middlePath,
+                       const wxString& rightPath);
+
+    // A non-empty path is stored and loaded; an empty one clears that part's path and bitmap.
+    void SetLeft(const wxString& path);
+    void SetMiddle(const wxString& path);
+    void SetRight(const wxString& path);
+
+    const wxString& GetLeft() const { return leftPath; }
+    const wxString& GetMiddle() const { return middlePath; }
+    const wxString& GetRight() const { return rightPath; }
+
+    // Draws the set into the strip (x, y, width): left at x, right flush with x + width, middle
+    // tiled (never stretched) between them, all with their masks. A null piece counts as width 0.
+    // With clipMiddle, the middle tiles stop one pixel earlier and are clipped to the strip
+    // between the two ends (the caption-bar rule).
+    void Draw(wxDC& dc, int x, int y, int width, bool clipMiddle = false) const;
+
+    wxString leftPath, middlePath, rightPath;
+    wxBitmap left, middle, right;
+};
+
+#endif

@@ -1,0 +1,22 @@
+// The in-place caption editor: a small text control, a hidden child of the palette control,
+// shown over a tab caption or an item while its caption is edited.
+#ifndef WXSTOWLET_CAPTIONEDITOR_H
+#define WXSTOWLET_CAPTIONEDITOR_H
+
+#include <wx/textctrl.h>
+
+class wxStowletItem;
+
+class wxToolItemEditorTextCtrl : public wxTextCtrl
+{
+public:
+    wxToolItemEditorTextCtrl(wxWindow* parent, wxStowletItem* object, const wxPoint& pos,
+                             const wxSize& size, long style);
+
+    // Enter writes the text into the edited object's caption and ends the edit.
+    void OnEnter(wxCommandEvent& event);
+
+    wxStowletItem* editedObject; // the tab or item being edited; null when idle
+};
+
+#endif

@@ -1,0 +1,325 @@
+// The palette control: a vertical stack of tabs, one open at a time, showing its items or a
+// hosted window. Every visual aspect is a setting of its skin, saved to and read from XML.
+#ifndef WXSTOWLET_CONTROL_H
+#define WXSTOWLET_CONTROL_H
+
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/control.h>
+#include <wx/font.h>
+#include <wx/pen.h>
+#include <wx/timer.h>
+
+#include "wxstowlet/bitmapset.h"
+#include "wxstowlet/captioneditor.h"
+#include "wxstowlet/scrollbutton.h"
+#include "wxstowlet/toolobject.h"
+
+class wxDC;
+class wxStowletEvent;
+
+// Display styles (the Style setting).
+enum
+{
+    wxSTOWLET_STYLE_LIST = 0,
+    wxSTOWLET_STYLE_THUMBNAILS = 1,
+    wxSTOWLET_STYLE_ICONS = 2
+};
+
+// Id of the timer driving the slide animation.
+enum { wxSTOWLET_TIMER_ID = 11001 };
+
+class wxStowlet : public wxControl
+{
+public:
+    wxStowlet(); // for creation by class name only: makes no window
+    wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+              const wxSize& size = wxDefaultSize, long style = 0);
+    // Deletes the timer and the scroll buttons, then every tab. Sends nothing.
+    ~wxStowlet() override;
+
+    // --- tabs ----------------------------------------------------------------------------
+    // Returns the new tab's index, or -1 for a null tab. The control owns the tab from now on.
+    int AddTab(wxStowletTab* tab);
+    // False for an index out of range or a tab that is not deletable.
+    bool DeleteTab(int index);
+    // False when either index has no tab.
+    bool SwapTabs(int index1, int index2);
+    wxStowletTab* GetTab(int index) const; // null outside 0..count-1
+    int GetTabIndex(const wxStowletTab* tab) const; // -1 when absent
+    int GetTabCount() const { return int(tabs.GetCount()); }
+    wxStowletTab* GetSelectedTab() const { return selectedTab; }
+    // The control's step of selecting a tab: closes the open one and starts the animation.
+    void SetSelectedTab(wxStowletTab* tab);
+
+    // --- layout ----------------------------------------------------------------------------
+    void LayoutTabs(bool force, bool layoutItems, bool refresh);
+    void UpdateLayout();
+    // One slide-animation step from prev towards the open tab; true when the captions arrived.
+    bool AnimateStep(wxStowletTab* prev);
+    bool IsAnimating() const { return timer && timer->IsRunning(); }
+
+    // --- caption editing -------------------------------------------------------------------
+    void EditCaption(wxStowletItem* object);
+    void CommitEdit();
+    bool CloseEditor(bool commit);
+    wxStowletItem* GetEditedObject() const;
+    void SetToolTipFrom(const wxToolObject* object);
+
+    // --- skin files ------------------------------------------------------------------------
+    // Writes the whole skin; on success queues SKIN_SAVED. A failure leaves any previous file.
+    bool SaveSkin(wxString fileName);
+    // Reads a skin; false (nothing changed, nothing sent) when the file yields no document.
+    bool LoadSkin(wxString fileName);
+
+    // --- painting --------------------------------------------------------------------------
+    // Draws the whole control into dc, visiting only what intersects updateRect.
+    void Render(wxDC& dc, const wxRect& updateRect);
+    void PreDrawBackgroundBitmaps();
+    void PreDrawItemBitmaps();
+
+    // --- general settings ------------------------------------------------------------------
+    int GetStyle() const { return m_style; }
+    void SetStyle(int style);
+    const wxString& GetBackground() const { return m_backgroundPath; }
+    const wxBitmap& GetBackgroundBitmap() const { return m_backgroundBitmap; }
+    void SetBackground(const wxString& path);
+    bool GetUseBackground() const { return m_useBackground; }
+    void SetUseBackground(bool value);
+    wxColour GetBorderHighlightColour() const { return m_borderHighlightPen.GetColour(); }
+    void SetBorderHighlightColour(const wxColour& colour);
+    const wxPen& GetBorderHighlightPen() const { return m_borderHighlightPen; }
+    wxColour GetBorderShadowColour() const { return m_borderShadowPen.GetColour(); }
+    void SetBorderShadowColour(const wxColour& colour);
+    const wxPen& GetBorderShadowPen() const { return m_borderShadowPen; }
+    bool GetItemsTransparent() const { return m_itemsTransparent; }
+    void SetItemsTransparent(bool value);
+    bool GetSelectedItemTransparent() const { return m_selectedItemTransparent; }
+    void SetSelectedItemTransparent(bool value);
+    bool GetUseStdArrows() const { return m_useStdArrows; }
+    void SetUseStdArrows(bool value);
+    bool GetPreDrawBackgrounds() const { return m_preDrawBackgrounds; }
+    void SetPreDrawBackgrounds(bool value);
+    bool GetSelectNewTab() const { return m_selectNewTab; }
+    void SetSelectNewTab(bool value) { m_selectNewTab = value; }
+    bool GetShowSelectionAlways() const { return m_showSelectionAlways; }
+    void SetShowSelectionAlways(bool value) { m_showSelectionAlways = value; }
+    // Sets the six background flags (not UseStdArrows) to one value and repaints.
+    void EnableSkin(bool enable);
+
+    // --- tab settings ----------------------------------------------------------------------
+    int GetTabHeight() const { return m_tabHeight; }
+    void SetTabHeight(int value);
+    int GetTabSpacing() const { return m_tabSpacing; }
+    void SetTabSpacing(int value);
+    int GetTabCaptionSpacing() const { return m_tabCaptionSpacing; }
+    void SetTabCaptionSpacing(int value);
+    const wxColour& GetTabNormalColour() const { return m_tabNormalColour; }
+    void SetTabNormalColour(const wxColour& colour);
+    const wxColour& GetTabHoverColour() const { return m_tabHoverColour; }
+    void SetTabHoverColour(const wxColour& colour);
+    const wxColour& GetTabSelectedColour() const { return m_tabSelectedColour; }
+    void SetTabSelectedColour(const wxColour& colour);
+    const wxColour& GetTabTextColour() const { return m_tabTextColour; }
+    void SetTabTextColour(const wxColour& colour);
+    const wxFont& GetTabNormalFont() const { return m_tabNormalFont; }
+    void SetTabNormalFont(const wxFont& font);
+    const wxFont& GetTabHoverFont() const { return m_tabHoverFont; }
+    void SetTabHoverFont(const wxFont& font);
+    const wxFont& GetTabSelectedFont() const { return m_tabSelectedFont; }
+    void SetTabSelectedFont(const wxFont& font);
+    bool GetUseTabBackground() const { return m_useTabBackground; }
+    void SetUseTabBackground(bool value);
+    void GetTabBackground(wxStowletBitmapSet& normal, wxStowletBitmapSet& hover,
+                          wxStowletBitmapSet& selected) const;
+    const wxStowletBitmapSet& GetTabNormalBackground() const { return m_tabNormalBackground; }
+    const wxStowletBitmapSet& GetTabHoverBackground() const { return m_tabHoverBackground; }
+    const wxStowletBitmapSet& GetTabSelectedBackground() const { return m_tabSelectedBackground; }
+    void SetTabBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
+                          const wxStowletBitmapSet& selected);
+    // Loads the strip, stores the icon size, empties the list first when clear, appends the cut
+    // pieces, stores the path. No repaint.
+    void SetTabIcons(const wxString& path, int imageWidth, int imageHeight, bool clear);
+    void GetTabIcons(wxString& path, int& imageWidth, int& imageHeight) const;
+    const wxString& GetTabIconsPath() const { return m_tabIconsPath; }
+    int GetTabIconWidth() const { return m_tabIconWidth; }
+    int GetTabIconHeight() const { return m_tabIconHeight; }
+    int GetTabIconCount() const { return int(m_tabIcons.size()); }
+    const wxBitmap& GetTabIcon(int index) const;
+
+    // --- item settings ---------------------------------------------------------------------
+    int GetItemHeight() const { return m_itemHeight; }
+    void SetItemHeight(int value);
+    int GetItemSpacing() const { return m_itemSpacing; }
+    void SetItemSpacing(int value);
+    int GetItemCaptionSpacing() const { return m_itemCaptionSpacing; }
+    void SetItemCaptionSpacing(int value);
+    const wxColour& GetItemNormalColour() const { return m_itemNormalColour; }
+    void SetItemNormalColour(const wxColour& colour);
+    const wxColour& GetItemHoverColour() const { return m_itemHoverColour; }
+    void SetItemHoverColour(const wxColour& colour);
+    const wxColour& GetItemSelectedColour() const { return m_itemSelectedColour; }
+    void SetItemSelectedColour(const wxColour& colour);
+    const wxColour& GetItemTextColour() const { return m_itemTextColour; }
+    void SetItemTextColour(const wxColour& colour);
+    const wxFont& GetItemNormalFont() const { return m_itemNormalFont; }
+    void SetItemNormalFont(const wxFont& font);
+    const wxFont& GetItemHoverFont() const { return m_itemHoverFont; }
+    void SetItemHoverFont(const wxFont& font);
+    const wxFont& GetItemSelectedFont() const { return m_itemSelectedFont; }
+    void SetItemSelectedFont(const wxFont& font);
+    bool GetUseItemNormalBackground() const { return m_useItemNormalBackground; }
+    void SetUseItemNormalBackground(bool value);
+    bool GetUseItemHoverBackground() const { return m_useItemHoverBackground; }
+    void SetUseItemHoverBackground(bool value);
+    bool GetUseItemSelectedBackground() const { return m_useItemSelectedBackground; }
+    void SetUseItemSelectedBackground(bool value);
+    void GetItemBackground(wxStowletBitmapSet& normal, wxStowletBitmapSet& hover,
+                           wxStowletBitmapSet& selected) const;
+    const wxStowletBitmapSet& GetItemNormalBackground() const { return m_itemNormalBackground; }
+    const wxStowletBitmapSet& GetItemHoverBackground() const { return m_itemHoverBackground; }
+    const wxStowletBitmapSet& GetItemSelectedBackground() const
+    {
+        return m_itemSelectedBackground;
+    }
+    void SetItemBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
+                           const wxStowletBitmapSet& selected);
+    void SetItemIcons(const wxString& path, int imageWidth, int imageHeight, bool clear);
+    void GetItemIcons(wxString& path, int& imageWidth, int& imageHeight) const;
+    const wxString& GetItemIconsPath() const { return m_itemIconsPath; }
+    int GetItemIconWidth() const { return m_itemIconWidth; }
+    int GetItemIconHeight() const { return m_itemIconHeight; }
+    int GetItemIconCount() const { return int(m_itemIcons.size()); }
+    const wxBitmap& GetItemIcon(int index) const;
+
+    // --- scroll button settings ------------------------------------------------------------
+    const wxColour& GetButtonNormalColour() const { return m_buttonNormalColour; }
+    void SetButtonNormalColour(const wxColour& colour);
+    const wxColour& GetButtonHoverColour() const { return m_buttonHoverColour; }
+    void SetButtonHoverColour(const wxColour& colour);
+    const wxColour& GetButtonSelectedColour() const { return m_buttonSelectedColour; }
+    void SetButtonSelectedColour(const wxColour& colour);
+    bool GetUseButtonBackground() const { return m_useButtonBackground; }
+    void SetUseButtonBackground(bool value);
+    void GetButtonBackground(wxStowletBitmapSet& normal, wxStowletBitmapSet& hover,
+                             wxStowletBitmapSet& selected) const;
+    const wxStowletBitmapSet& GetButtonNormalBackground() const { return m_buttonNormalBackground; }
+    const wxStowletBitmapSet& GetButtonHoverBackground() const { return m_buttonHoverBackground; }
+    const wxStowletBitmapSet& GetButtonSelectedBackground() const
+    {
+        return m_buttonSelectedBackground;
+    }
+    void SetButtonBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
+                             const wxStowletBitmapSet& selected);
+
+    // The nine pre-rendered backgrounds (tab full width, tab short, item; normal, hover,
+    // selected each). Null until rendered.
+    enum CacheIndex
+    {
+        CacheTabNormal,
+        CacheTabHover,
+        CacheTabSelected,
+        CacheShortTabNormal,
+        CacheShortTabHover,
+        CacheShortTabSelected,
+        CacheItemNormal,
+        CacheItemHover,
+        CacheItemSelected,
+        CacheCount
+    };
+    const wxBitmap& GetCachedBackground(int index) const { return m_caches[index]; }
+
+    // --- structure: geometry is data that painting, hit testing and tests read ------------
+    wxStowletTabList tabs;                 // display order, index 0 at the top; owns the tabs
+    wxStowletTab* selectedTab = nullptr;   // the open tab
+    wxStowletTab* previousTab = nullptr;   // open before the last change; animation source
+    wxToolItemEditorTextCtrl* editor = nullptr;
+    wxStowletScrollButton* upButton = nullptr;
+    wxStowletScrollButton* downButton = nullptr;
+    wxTimer* timer = nullptr;
+
+    // Queues a notification on the control's own event handler.
+    void SendStowletEvent(wxEventType type, wxStowletTab* tab = nullptr,
+                          wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
+
+protected:
+    void DoThaw() override;
+
+private:
+    friend class wxStowletTab;
+    friend class wxStowletSkinReader;
+
+    void Init();
+    void CreateParts();
+    void RenderCaches(int first, int last);
+
+    // event handlers
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    // general
+    int m_style = 0;
+    wxString m_backgroundPath;
+    wxBitmap m_backgroundBitmap;
+    bool m_useBackground = true;
+    wxPen m_borderHighlightPen;
+    wxPen m_borderShadowPen;
+    bool m_itemsTransparent = false;
+    bool m_selectedItemTransparent = false;
+    bool m_useStdArrows = true;
+    bool m_preDrawBackgrounds = false;
+    bool m_selectNewTab = true;
+    bool m_showSelectionAlways = true;
+
+    // tabs
+    int m_tabHeight = 20;
+    int m_tabSpacing = 1;
+    int m_tabCaptionSpacing = 2;
+    wxColour m_tabNormalColour, m_tabHoverColour, m_tabSelectedColour;
+    wxColour m_tabTextColour;
+    wxFont m_tabNormalFont, m_tabHoverFont, m_tabSelectedFont;
+    bool m_useTabBackground = false;
+    wxStowletBitmapSet m_tabNormalBackground, m_tabHoverBackground, m_tabSelectedBackground;
+    wxString m_tabIconsPath;
+    int m_tabIconWidth = 16;
+    int m_tabIconHeight = 16;
+    std::vector<wxBitmap> m_tabIcons;
+
+    // items
+    int m_itemHeight = 20;
+    int m_itemSpacing = 1;
+    int m_itemCaptionSpacing = 1;
+    wxColour m_itemNormalColour, m_itemHoverColour, m_itemSelectedColour;
+    wxColour m_itemTextColour;
+    wxFont m_itemNormalFont, m_itemHoverFont, m_itemSelectedFont;
+    bool m_useItemNormalBackground = false;
+    bool m_useItemHoverBackground = false;
+    bool m_useItemSelectedBackground = false;
+    wxStowletBitmapSet m_itemNormalBackground, m_itemHoverBackground, m_itemSelectedBackground;
+    wxString m_itemIconsPath;
+    int m_itemIconWidth = 16;
+    int m_itemIconHeight = 16;
+    std::vector<wxBitmap> m_itemIcons;
+
+    // scroll buttons
+    wxColour m_buttonNormalColour, m_buttonHoverColour, m_buttonSelectedColour;
+    bool m_useButtonBackground = false;
+    wxStowletBitmapSet m_buttonNormalBackground, m_buttonHoverBackground,
+        m_buttonSelectedBackground;
+
+    wxBitmap m_caches[CacheCount];
+
+    wxDECLARE_DYNAMIC_CLASS(wxStowlet);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif

@@ -1,0 +1,67 @@
+// The control's notifications: one command event class, ten event types. Queued on the control's
+// event handler and delivered from the event loop after the operation that raised them.
+#ifndef WXSTOWLET_EVENT_H
+#define WXSTOWLET_EVENT_H
+
+#include <wx/event.h>
+#include <wx/weakref.h>
+
+#include "wxstowlet/toolobject.h"
+
+class wxStowletEvent : public wxCommandEvent
+{
+public:
+    wxStowletEvent(wxEventType type = wxEVT_NULL, int id = 0);
+    wxStowletEvent(const wxStowletEvent& other) = default;
+
+    wxEvent* Clone() const override { return new wxStowletEvent(*this); }
+
+    // The tab and item as they were when the event was queued. Weak references: an object
+    // destroyed before delivery reads as null, never as a dangling pointer.
+    wxStowletTab* GetTab() const { return tab.get(); }
+    wxStowletItem* GetItem() const { return item.get(); }
+    int GetIndex() const { return index; }
+    int GetSecondIndex() const { return secondIndex; }
+
+    void SetTab(wxStowletTab* value) { tab = value; }
+    void SetItem(wxStowletItem* value) { item = value; }
+    void SetIndex(int value) { index = value; }
+    void SetSecondIndex(int value) { secondIndex = value; }
+
+    wxWeakRef<wxStowletTab> tab;
+    wxWeakRef<wxStowletItem> item;
+    int index = -1;
+    int secondIndex = -1;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wxStowletEvent);
+};
+
+typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
+#define wxStowletEventHandler(func) wxEVENT_HANDLER_CAST(wxStowletEventFunction, func)
+
+wxDECLARE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_TABS_SWAPPED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_ITEMS_SWAPPED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_TAB_ADDED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_ADDED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_TAB_DELETED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_DELETED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_LOADED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
+
+// Static event table entries, bound by window id.
+#define EVT_STOWLET(type, id, fn) wx__DECLARE_EVT1(type, id, wxStowletEventHandler(fn))
+#define EVT_STOWLET_TAB_SELECTED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_SELECTED, id, fn)
+#define EVT_STOWLET_ITEM_SELECTED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_SELECTED, id, fn)
+#define EVT_STOWLET_TABS_SWAPPED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TABS_SWAPPED, id, fn)
+#define EVT_STOWLET_ITEMS_SWAPPED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEMS_SWAPPED, id, fn)
+#define EVT_STOWLET_TAB_ADDED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_ADDED, id, fn)
+#define EVT_STOWLET_ITEM_ADDED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_ADDED, id, fn)
+#define EVT_STOWLET_TAB_DELETED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_DELETED, id, fn)
+#define EVT_STOWLET_ITEM_DELETED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_DELETED, id, fn)
+#define EVT_STOWLET_SKIN_LOADED(id, fn) EVT_STOWLET(wxEVT_STOWLET_SKIN_LOADED, id, fn)
+#define EVT_STOWLET_SKIN_SAVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_SKIN_SAVED, id, fn)
+
+#endif

@@ -1,0 +1,31 @@
+// One of the open tab's two square scroll buttons: a plain record, not a window.
+#ifndef WXSTOWLET_SCROLLBUTTON_H
+#define WXSTOWLET_SCROLLBUTTON_H
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxStowlet;
+
+// Scroll direction codes, shared by the buttons and the scrolling operations.
+enum
+{
+    wxSTOWLET_SCROLL_UP = 5,  // content moves down, earlier items come into view
+    wxSTOWLET_SCROLL_DOWN = 6 // content moves up
+};
+
+struct wxStowletScrollButton
+{
+    wxStowletScrollButton(wxStowlet* owner, int direction, int size);
+
+    bool HitTest(int x, int y) const { return rect.Contains(x, y); }
+
+    wxRect rect;      // TabHeight x TabHeight after every layout
+    wxString toolTip; // "Scroll Up" or "Scroll Down"
+    bool pressed = false;
+    bool hover = false;
+    int direction;    // 5 up, 6 down
+    wxStowlet* owner;
+};
+
+#endif

@@ -1,0 +1,13 @@
+// The whole public interface of the palette control library.
+#ifndef WXSTOWLET_STOWLET_H
+#define WXSTOWLET_STOWLET_H
+
+#include "wxstowlet/bitmapset.h"
+#include "wxstowlet/captioneditor.h"
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+#include "wxstowlet/scrollbutton.h"
+#include "wxstowlet/toolobject.h"
+#include "wxstowlet/version.h"
+
+#endif

@@ -1,0 +1,154 @@
+// Tabs and items: the plain heap objects the palette control shows. They are not windows; hit
+// testing, hover tracking, caption editing and repainting treat both through one base.
+#ifndef WXSTOWLET_TOOLOBJECT_H
+#define WXSTOWLET_TOOLOBJECT_H
+
+#include <wx/dynarray.h>
+#include <wx/gdicmn.h>
+#include <wx/list.h>
+#include <wx/string.h>
+#include <wx/tracker.h>
+
+class wxMouseEvent;
+class wxWindow;
+class wxStowlet;
+class wxStowletTab;
+
+// Fields shared by tabs and items. Trackable so that queued notifications can tell when the
+// object they name has been destroyed (a wxWeakRef to it then reads null).
+class wxToolObject : public wxTrackable
+{
+public:
+    wxToolObject(const wxString& caption, int id, int iconIndex);
+    wxToolObject(const wxToolObject& other) = default;
+    wxToolObject& operator=(const wxToolObject& other) = default;
+    virtual ~wxToolObject() = 0;
+
+    // Tab: the caption bar in control client coordinates. Item: its cell relative to the
+    // top-left corner of its tab's clientRect. Written by layout only.
+    wxRect rect;
+    wxString toolTip;     // shown as the control's tooltip while the mouse is over the object
+    int id;               // the caller's number, never interpreted
+    wxStowlet* owner;     // the control the object belongs to; not owning
+    wxString caption;     // drawn on the object and edited in place
+    int iconIndex;        // into the control's tab or item icon list; out of range: no icon
+    bool selected = false; // tab: the open tab; item: the selected item of its tab
+    bool pressed = false;  // the left button went down on the object and is still held
+    bool hover = false;    // the mouse is over the object
+    bool movable = true;   // SwapItems refuses an item whose flag is false
+    bool deletable = true; // DeleteTab and DeleteItem refuse an object whose flag is false
+
+    const wxString& GetCaption() const { return caption; }
+    void SetCaption(const wxString& text) { caption = text; }
+    const wxString& GetToolTip() const { return toolTip; }
+    void SetToolTip(const wxString& text) { toolTip = text; }
+    int GetId() const { return id; }
+    void SetId(int value) { id = value; }
+    int GetIconIndex() const { return iconIndex; }
+    void SetIconIndex(int value) { iconIndex = value; }
+    bool IsSelected() const { return selected; }
+};
+
+// An item: an icon plus a caption inside a tab. Copies share strings and copy every field,
+// back pointers and flags included (AddItem and SwapItems rely on it).
+class wxStowletItem : public wxToolObject
+{
+public:
+    wxStowletItem(const wxString& caption = wxEmptyString, int id = 0, int iconIndex = -1);
+    wxStowletItem(const wxStowletItem& other) = default;
+    wxStowletItem& operator=(const wxStowletItem& other) = default;
+    ~wxStowletItem() override;
+
+    // Stores the flag; an item of a control that becomes selected queues ITEM_SELECTED.
+    // A tab that becomes selected opens (animated) and queues TAB_SELECTED.
+    virtual void Select(bool select);
+    // Invalidates the object's rectangle on its owner (an item's grown by one pixel).
+    virtual void RefreshObject();
+    // True when (x, y), in control coordinates, lies inside the object (edges inclusive).
+    virtual bool HitTest(int x, int y) const;
+
+    // The item's rectangle in control coordinates (its cell moved by its tab's clientRect).
+    wxRect GetControlRect() const;
+    wxStowletTab* GetParentTab() const { return parentTab; }
+    bool IsTab() const { return isTab; }
+
+    wxStowletTab* parentTab = nullptr; // the tab holding the item; null for a tab. Not owning.
+
+protected:
+    bool isTab = false;
+};
+
+WX_DEFINE_ARRAY_PTR(wxStowletItem*, wxStowletItemArray);
+
+// A tab: a caption bar and, while open, the area below it showing its items or one hosted
+// window. Owns heap copies of its items and its hosted window.
+class wxStowletTab : public wxStowletItem
+{
+public:
+    wxStowletTab(const wxString& caption = wxEmptyString, int id = 0, int iconIndex = -1);
+    wxStowletTab(const wxStowletTab&) = delete;
+    wxStowletTab& operator=(const wxStowletTab&) = delete;
+    // Destroys the hosted window, then deletes every item.
+    ~wxStowletTab() override;
+
+    void Select(bool select) override;
+    void RefreshObject() override;
+    bool HitTest(int x, int y) const override;
+
+    // --- items ---------------------------------------------------------------------------
+    // Stores a heap copy; returns its index, or -1 when the tab belongs to no control.
+    int AddItem(wxStowletItem item);
+    // False for an index out of range, an item under caption edit, or one not deletable.
+    bool DeleteItem(int index);
+    // False when either index has no item or either item is not movable. Cells stay put;
+    // contents trade places.
+    bool SwapItems(int index1, int index2);
+    wxStowletItem* GetItem(int index) const;
+    int GetItemIndex(const wxStowletItem* item) const;
+    int GetItemCount() const { return int(items.size()); }
+    int GetSelectedIndex() const { return selectedIndex; }
+    // Makes index the selected item and computes its cell; used by AddItem.
+    void UpdateNewItem(int index);
+
+    // --- hosted window -------------------------------------------------------------------
+    // Destroys the previous window; hides the new one and reparents it to the control.
+    void SetWindow(wxWindow* window);
+    wxWindow* GetWindow() const { return window; }
+    void PlaceWindow();
+    void HideWindow();
+
+    // --- layout and scrolling ------------------------------------------------------------
+    void RelayoutItems(bool positions, bool sizes, bool refresh);
+    void UpdateVisibleRange();
+    bool CanScroll(int direction) const; // 5 up, 6 down
+    void ScrollItems(int dy, bool refresh);
+    bool ScrollStep(int direction, bool refresh);
+    bool EnsureVisible(int index);
+    void EnsureItemVisible(int index);
+
+    // --- mouse, called by the control for every tab --------------------------------------
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnClientMotion(wxMouseEvent& event);
+
+    wxRect clientRect;            // the open tab's item area; empty for every other tab
+    wxStowletItemArray items;     // in display order; owned
+    int hoverIndex = -1;          // item under the mouse, -1 for none
+    int selectedIndex = -1;       // selected item, -1 for none
+    int firstVisible = -1;        // items firstVisible <= i < lastVisible are painted and hit
+    int lastVisible = -1;
+    int style = 0;                // 0 List, 1 Thumbnails, 2 icon grid
+    wxWindow* window = nullptr;   // hosted instead of items; owned
+
+private:
+    friend class wxStowlet;
+    wxSize CellSize() const;
+    wxPoint CellPosition(int index) const;
+    int ScrollAmount() const; // ItemSpacing + ItemHeight
+    void SetItemHover(int index, bool hover);
+};
+
+WX_DECLARE_LIST(wxStowletTab, wxStowletTabList);
+
+#endif

@@ -1,0 +1,39 @@
+// The one test main: a real wxApp on the X display; the tests run with an active event loop, so
+// queued notifications, timers and paints are delivered by the toolkit as in a program.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+namespace {
+
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        // Errors the toolkit logs (a missing image, a parse error) go to stderr, never to a
+        // modal box that would block the run.
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        return true;
+    }
+
+    int OnRun() override
+    {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        return RUN_ALL_TESTS();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new TestApp);
+    return wxEntry(argc, argv);
+}

@@ -11,6 +11,7 @@ public:
     {
         wxImage::AddHandler(new wxXPMHandler);
         wxImage::AddHandler(new wxPNGHandler);
+        FindDemoResources();
         StowletTestFrame* frame = new StowletTestFrame(nullptr);
         frame->Show(true);
         SetTopWindow(frame);

@@ -1,17 +1,155 @@
-// Placeholder main frame: one palette control with a few tabs and items.
+// The skin editor's main frame: the palette control with its demo content, the property sheet,
+// the event log and the command panel in docked panes, the File and View menus, a status bar.
 #ifndef STOWLET_EDITOR_MAINFRAME_H
 #define STOWLET_EDITOR_MAINFRAME_H
 
+#include <functional>
+#include <optional>
+
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
+class wxButton;
+class wxCheckBox;
+class wxFileDialog;
+class wxPanel;
+class wxPropertyGrid;
+class wxPropertyGridEvent;
+class wxSpinCtrl;
+class wxTextCtrl;
+class wxUpdateUIEvent;
 class wxStowlet;
+class wxStowletEvent;
+class wxStowletTab;
 
 class StowletTestFrame : public wxFrame
 {
 public:
+    // For creation by class name only: a bare frame and its docking manager, no content.
+    StowletTestFrame();
+    // Builds the whole editor; the order of the steps matters (see the constructor).
     explicit StowletTestFrame(wxWindow* parent);
+    ~StowletTestFrame() override;
 
-    wxStowlet* palette = nullptr;
+    // --- frame, panes and menus (mainframe.cpp) ------------------------------------------
+    // Replaces (and destroys) any menu bar the frame has with a new File and View menu.
+    void CreateMenuBar();
+    // False for a hidden pane and for a name no pane has.
+    bool IsPaneShown(const wxString& name);
+    // Shows a hidden pane or hides a shown one; an unknown name does nothing.
+    void TogglePane(const wxString& name);
+
+    // --- demo content and command panel (democontent.cpp, commandpanel.cpp) -------------
+    // Creates the palette control in parent, gives it the demo skin, tabs and items, and adds
+    // it to parent's sizer when there is one.
+    void CreateDemoContent(wxWindow* parent);
+
+    // --- property sheet (propertysheet.cpp) ----------------------------------------------
+    void PopulatePropertyGrid();
+    void UpdatePropertyGrid();
+    void OnPropertyGridChanged(wxPropertyGridEvent& event);
+
+    // --- skin file commands (skincommands.cpp) --------------------------------------------
+    // The "Select a file" dialog both commands show; the caller destroys it.
+    static wxFileDialog* CreateSkinFileDialog(wxWindow* parent);
+    // Shows the dialog modally; the confirmed full path, or nothing when cancelled.
+    static std::optional<wxString> ShowSkinFileDialog(wxWindow* parent);
+    // How the commands choose their file: the real dialog unless a test replaces it.
+    using SkinFileChooser = std::function<std::optional<wxString>(wxWindow* parent)>;
+    static SkinFileChooser chooseSkinFile;
+
+    // Child windows, owned and destroyed by the toolkit. Tests and the property sheet read
+    // them directly.
+    wxAuiManager m_manager;
+    wxStowlet* m_palette = nullptr;
+    wxPropertyGrid* m_propertyGrid = nullptr;
+    wxPanel* m_commandPanel = nullptr;
+    wxTextCtrl* m_log = nullptr;
+    wxCheckBox* m_toggleSkin = nullptr;
+
+    // Tabs group
+    wxTextCtrl* m_tabName = nullptr;
+    wxSpinCtrl* m_tabIcon = nullptr;
+    wxSpinCtrl* m_tabIndex = nullptr;
+    wxButton* m_tabRename = nullptr;
+    wxButton* m_tabDelete = nullptr;
+
+    // Items group
+    wxSpinCtrl* m_itemTab = nullptr;
+    wxSpinCtrl* m_itemIcon = nullptr;
+    wxTextCtrl* m_itemName = nullptr;
+    wxSpinCtrl* m_itemIndex = nullptr;
+    wxButton* m_itemAdd = nullptr;
+    wxButton* m_itemAddEdit = nullptr;
+    wxButton* m_itemRename = nullptr;
+    wxButton* m_itemDelete = nullptr;
+
+    // Swap spinners
+    wxSpinCtrl* m_swapTabFirst = nullptr;
+    wxSpinCtrl* m_swapTabSecond = nullptr;
+    wxSpinCtrl* m_swapItemFirst = nullptr;
+    wxSpinCtrl* m_swapItemSecond = nullptr;
+
+private:
+    // commandpanel.cpp
+    void CreateCommandPanel(wxPanel* panel);
+    void SetInitialRanges();
+
+    // menu and update-UI handlers
+    void OnExit(wxCommandEvent& event);
+    void OnViewProperties(wxCommandEvent& event);
+    void OnViewPalette(wxCommandEvent& event);
+    void OnViewLog(wxCommandEvent& event);
+    void OnViewStatusBar(wxCommandEvent& event);
+    void OnUpdateViewProperties(wxUpdateUIEvent& event);
+    void OnUpdateViewPalette(wxUpdateUIEvent& event);
+    void OnUpdateViewLog(wxUpdateUIEvent& event);
+    void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
+    void CreateEditorStatusBar();
+
+    // command panel handlers
+    void OnAddTab(wxCommandEvent& event);
+    void OnAddAndEditTab(wxCommandEvent& event);
+    void OnRenameTab(wxCommandEvent& event);
+    void OnDeleteTab(wxCommandEvent& event);
+    void OnAddItem(wxCommandEvent& event);
+    void OnAddAndEditItem(wxCommandEvent& event);
+    void OnRenameItem(wxCommandEvent& event);
+    void OnDeleteItem(wxCommandEvent& event);
+    void OnSwapTabs(wxCommandEvent& event);
+    void OnSwapItems(wxCommandEvent& event);
+    void OnToggleSkin(wxCommandEvent& event);
+    // Adds a tab made from the Tabs group's fields, widens the tab spinners, returns the tab.
+    wxStowletTab* AddTabFromFields();
+    // Adds an item made from the Items group's fields to the tab the group names (stored in
+    // tab, null when there is none); returns the new index or -1.
+    int AddItemFromFields(wxStowletTab*& tab);
+
+    // event log handlers (eventlog.cpp)
+    void OnTabSelected(wxStowletEvent& event);
+    void OnTabAdded(wxStowletEvent& event);
+    void OnTabDeleted(wxStowletEvent& event);
+    void OnTabsSwapped(wxStowletEvent& event);
+    void OnItemSelected(wxStowletEvent& event);
+    void OnItemAdded(wxStowletEvent& event);
+    void OnItemDeleted(wxStowletEvent& event);
+    void OnItemsSwapped(wxStowletEvent& event);
+    void OnSkinLoaded(wxStowletEvent& event);
+    void OnSkinSaved(wxStowletEvent& event);
+    void Log(const wxString& text);
+
+    // skin file commands (skincommands.cpp)
+    void OnLoadSkin(wxCommandEvent& event);
+    void OnSaveSkin(wxCommandEvent& event);
+    void GiveItemsRandomIcons();
+
+    wxDECLARE_DYNAMIC_CLASS(StowletTestFrame);
+    wxDECLARE_EVENT_TABLE();
 };
+
+// Makes "./res/..." resolve for an installed program: when the working directory has no res
+// folder, changes into the first data folder that has one (next to the program's bin folder,
+// then the folder chosen at build time). Returns whether ./res exists afterwards.
+bool FindDemoResources();
 
 #endif

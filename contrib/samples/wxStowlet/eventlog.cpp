@@ -1,0 +1,184 @@
+// The event log: one line per notification of the palette control, written as separate appends
+// and ended by "\r\n". The same handlers keep the command panel in step with the control; they
+// run from the event loop, so they read the control's state after the whole operation.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <wxstowlet/stowlet.h>
+
+#include "mainframe.h"
+
+namespace {
+
+void EnableAll(bool enable, std::initializer_list<wxWindow*> windows)
+{
+    for (wxWindow* window : windows)
+        window->Enable(enable);
+}
+
+} // namespace
+
+void StowletTestFrame::Log(const wxString& text) { m_log->AppendText(text); }
+
+// ---- tabs ----------------------------------------------------------------------------------
+
+void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
+{
+    Log(_("TAB_SELECTED: "));
+    wxStowletTab* tab = event.GetTab();
+    if (!tab) {
+        Log(_("Error retrieving tab"));
+        Log(_("\r\n"));
+        return;
+    }
+    Log(tab->GetCaption());
+    Log(_("\r\n"));
+
+    // An empty tab keeps the swap-item spinners' previous range; they are only disabled.
+    const int items = tab->GetItemCount();
+    if (items > 0) {
+        m_swapItemFirst->SetRange(0, items - 1);
+        m_swapItemSecond->SetRange(0, items - 1);
+    }
+    EnableAll(items > 0, { m_swapItemFirst, m_swapItemSecond });
+    m_tabName->SetValue(tab->GetCaption());
+    const int index = m_palette->GetTabIndex(tab);
+    m_tabIndex->SetValue(index);
+    m_itemTab->SetValue(index);
+    m_tabIcon->SetValue(tab->GetIconIndex());
+}
+
+void StowletTestFrame::OnTabAdded(wxStowletEvent& event)
+{
+    Log(_("TAB_ADDED: "));
+    wxStowletTab* tab = event.GetTab();
+    if (!tab) {
+        Log(_("Error retrieving tab"));
+        Log(_("\r\n"));
+        return;
+    }
+    Log(tab->GetCaption());
+    Log(_("\r\n"));
+    EnableAll(true, { m_tabIndex, m_tabRename, m_tabDelete });
+}
+
+void StowletTestFrame::OnTabDeleted(wxStowletEvent& event)
+{
+    Log(_("TAB_DELETED: "));
+    Log(wxString::Format(_("Tab index = %i"), event.GetIndex()));
+    Log(_("\r\n"));
+    // The range keeps its last value when no tab is left; the spinner is disabled instead.
+    const int tabs = m_palette->GetTabCount();
+    if (tabs > 0)
+        m_tabIndex->SetRange(0, tabs - 1);
+    EnableAll(tabs > 0, { m_tabIndex, m_tabRename, m_tabDelete });
+}
+
+void StowletTestFrame::OnTabsSwapped(wxStowletEvent& event)
+{
+    Log(_("TABS_SWAPPED: "));
+    // The swap has happened: the tab at the first index is the one that came from the second.
+    const wxStowletTab* first = m_palette->GetTab(event.GetIndex());
+    const wxStowletTab* second = m_palette->GetTab(event.GetSecondIndex());
+    if (!first || !second) {
+        Log(_("Error retrieving tabs"));
+        Log(_("\r\n"));
+        return;
+    }
+    Log(first->GetCaption());
+    Log(", ");
+    Log(second->GetCaption());
+    Log(_("\r\n"));
+}
+
+// ---- items ---------------------------------------------------------------------------------
+
+void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
+{
+    Log(_("ITEM_SELECTED: "));
+    wxStowletItem* item = event.GetItem();
+    if (!item) {
+        Log(_("Error retrieving item"));
+        Log(_("\r\n"));
+        return;
+    }
+    // The item's caption in parentheses follows the tab's id directly.
+    wxStowletTab* tab = item->GetParentTab();
+    if (tab) {
+        Log(tab->GetCaption());
+        Log(wxString::Format(":ID=%i", tab->GetId()));
+    }
+    Log(" (");
+    Log(item->GetCaption());
+    Log(")");
+    Log(wxString::Format(":ID=%i", item->GetId()));
+    Log(_("\r\n"));
+
+    if (tab) {
+        m_itemTab->SetValue(m_palette->GetTabIndex(tab));
+        m_itemIndex->SetValue(tab->GetItemIndex(item));
+    }
+    m_itemName->SetValue(item->GetCaption());
+    m_itemIcon->SetValue(item->GetIconIndex());
+}
+
+void StowletTestFrame::OnItemAdded(wxStowletEvent& event)
+{
+    Log(_("ITEM_ADDED: "));
+    wxStowletItem* item = event.GetItem();
+    if (!item) {
+        Log(_("Error retrieving item"));
+        Log(_("\r\n"));
+        return;
+    }
+    Log(item->GetCaption());
+    Log(_("\r\n"));
+    EnableAll(true, { m_itemIndex, m_itemRename, m_itemDelete });
+}
+
+void StowletTestFrame::OnItemDeleted(wxStowletEvent& event)
+{
+    Log(_("ITEM_DELETED: "));
+    wxStowletTab* tab = event.GetTab();
+    if (!tab) {
+        Log(_("Error retrieving tab"));
+        Log(_("\r\n"));
+        return;
+    }
+    Log(wxString::Format(_("%s (Item index = %i)"), tab->GetCaption(), event.GetIndex()));
+    Log(_("\r\n"));
+    EnableAll(tab->GetItemCount() > 0, { m_itemIndex, m_itemRename, m_itemDelete });
+}
+
+void StowletTestFrame::OnItemsSwapped(wxStowletEvent& event)
+{
+    Log(_("ITEMS_SWAPPED: "));
+    wxStowletTab* tab = event.GetTab();
+    if (!tab) {
+        Log(_("Error retrieving tab"));
+        Log(_("\r\n"));
+        return;
+    }
+    const wxStowletItem* first = tab->GetItem(event.GetIndex());
+    const wxStowletItem* second = tab->GetItem(event.GetSecondIndex());
+    Log(tab->GetCaption());
+    Log(" (");
+    Log(first ? first->GetCaption() : wxString("ERROR"));
+    Log(",");
+    Log(second ? second->GetCaption() : wxString("ERROR"));
+    Log(")");
+    Log(_("\r\n"));
+}
+
+// ---- skins ---------------------------------------------------------------------------------
+
+void StowletTestFrame::OnSkinLoaded(wxStowletEvent&)
+{
+    Log(_("SKIN_LOADED\r\n"));
+    // The only path by which a loaded skin reaches the sheet (and the "Toggle skin" box).
+    UpdatePropertyGrid();
+}
+
+void StowletTestFrame::OnSkinSaved(wxStowletEvent&) { Log(_("SKIN_SAVED\r\n")); }

@@ -3,9 +3,18 @@
 #ifndef STOWLET_IMAGELOADER_H
 #define STOWLET_IMAGELOADER_H
 
+#include <cstddef>
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
+
+// Limits far beyond any skin's images (a large background tile is a few hundred pixels a side),
+// checked against the size an image's header declares, before anything is decoded.
+constexpr size_t kStowletMaxImageFileBytes = size_t(64) << 20;
+constexpr unsigned kStowletMaxImageSide = 16384;
+// All frames together, for formats that decode every frame of an animation.
+constexpr unsigned long long kStowletMaxImagePixels = 16ull << 20;
 
 // Loads path with automatic format detection. A missing, unreadable or oversized file gives an
 // invalid image (the toolkit or this loader logs why); an empty path gives an invalid image

@@ -1,4 +1,237 @@
-// Placeholder: the skin reader lands with the skin-file work.
-#include "wxstowlet/control.h"
+// Reading a skin: lenient about content (unknown names skipped, missing attributes defaulted,
+// numbers clamped) and strict about shape, since the file is checked before the toolkit's loader
+// sees it. Nothing in the control changes until the document has been parsed.
+#include <string>
 
-bool wxStowlet::LoadSkin(wxString) { return false; }
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "fileio.h"
+#include "skinformat.h"
+#include "skinguard.h"
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+
+namespace {
+
+// Font sizes the toolkit and the text renderer handle; beyond them sizes overflow in the
+// renderer's fixed-point units. Larger values are clamped, zero and below mean the default size.
+constexpr int kMaxPointSize = 1000;
+
+int ReadNumber(const wxXmlNode* node, const char* name, const char* fallback)
+{
+    return SkinParseNumber(node->GetAttribute(name, fallback));
+}
+
+bool ReadFlag(const wxXmlNode* node, const char* name, const char* fallback)
+{
+    return ReadNumber(node, name, fallback) != 0;
+}
+
+// Each channel keeps its low 8 bits, so 300 reads as 44 and -1 as 255; alpha is always opaque.
+wxColour ReadColour(const wxXmlNode* node)
+{
+    auto channel = [node](const char* name) {
+        return static_cast<unsigned char>(ReadNumber(node, name, "192") & 0xFF);
+    };
+    return wxColour(channel("Red"), channel("Green"), channel("Blue"), wxALPHA_OPAQUE);
+}
+
+// The toolkit checks family, style, weight and encoding codes with assertions; a code it does not
+// know becomes its default here rather than an assertion failure.
+wxFont ReadFont(const wxXmlNode* node)
+{
+    int family = ReadNumber(node, "Family", "74");
+    if (family < wxFONTFAMILY_DEFAULT || family > wxFONTFAMILY_TELETYPE)
+        family = wxFONTFAMILY_DEFAULT;
+    int style = ReadNumber(node, "Style", "90");
+    if (style != wxFONTSTYLE_ITALIC && style != wxFONTSTYLE_SLANT)
+        style = wxFONTSTYLE_NORMAL;
+    int encoding = ReadNumber(node, "DefaultEncoding", "-1");
+    if (encoding < wxFONTENCODING_SYSTEM || encoding >= wxFONTENCODING_MAX)
+        encoding = wxFONTENCODING_SYSTEM;
+    const int size = ReadNumber(node, "PointSize", "8");
+
+    wxFontInfo info = size > 0 ? wxFontInfo(std::min(size, kMaxPointSize)) : wxFontInfo();
+    info.Family(static_cast<wxFontFamily>(family))
+        .FaceName(node->GetAttribute("FaceName", "MS Shell Dlg 2"))
+        .Style(static_cast<wxFontStyle>(style))
+        .Weight(SkinNumericWeight(ReadNumber(node, "Weight", "90")))
+        .Underlined(ReadFlag(node, "Underlined", "0"))
+        .Encoding(static_cast<wxFontEncoding>(encoding));
+    return wxFont(info);
+}
+
+bool IsNamed(const wxXmlNode* node, const char* name) { return node->GetName() == name; }
+
+// The folder a skin's relative image paths resolve against: the file's own folder, with its
+// volume; empty when the name has no folder part.
+wxString FolderOf(const wxFileName& name)
+{
+    if (name.GetDirCount() == 0 && name.IsAbsolute())
+        return wxFileName::GetPathSeparator();
+    return name.GetPath(wxPATH_GET_VOLUME);
+}
+
+} // namespace
+
+// Applies one document to the control. Nine bitmap sets are gathered while reading and handed over
+// at the end; everything else goes to the control as its element is met.
+class wxStowletSkinReader
+{
+public:
+    explicit wxStowletSkinReader(wxStowlet& control)
+        : m_control(control)
+    {
+    }
+
+    bool Load(const wxString& fileName);
+
+private:
+    void ReadRootChild(const wxXmlNode* node);
+    void ReadIcons(const wxXmlNode* node, bool tabs);
+    void ReadGroup(const wxXmlNode* node, int group);
+
+    wxStowlet& m_control;
+    wxStowletBitmapSet m_pending[SkinGroupCount][SkinStateCount];
+    bool m_styleSeen = false;
+};
+
+bool wxStowletSkinReader::Load(const wxString& fileName)
+{
+    // The name is made absolute first, so a relative name with a folder part still names the file
+    // the caller meant once the working directory has moved into that folder.
+    wxFileName name(fileName);
+    if (!fileName.empty())
+        name.MakeAbsolute();
+    const wxString folder = fileName.empty() ? wxString() : FolderOf(name);
+    if (!folder.empty() && wxDirExists(folder))
+        wxSetWorkingDirectory(folder);
+
+    std::string bytes;
+    if (!StowletReadFile(fileName.empty() ? fileName : name.GetFullPath(), kStowletMaxSkinFileBytes,
+            "skin file", bytes))
+        return false;
+    if (!StowletCheckSkinDocument(bytes, fileName))
+        return false;
+    wxXmlDocument doc;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    if (!doc.Load(stream, "UTF-8") || !doc.GetRoot())
+        return false;
+
+    // The root's own name is not looked at.
+    for (const wxXmlNode* child = doc.GetRoot()->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() == wxXML_ELEMENT_NODE)
+            ReadRootChild(child);
+    }
+
+    for (int g = 0; g < SkinGroupCount; ++g) {
+        const wxStowletBitmapSet* sets = m_pending[g];
+        (m_control.*kSkinGroups[g].setBackground)(
+            sets[SkinNormal], sets[SkinHover], sets[SkinSelected]);
+    }
+    m_control.Refresh(true);
+    m_control.PreDrawBackgroundBitmaps();
+    m_control.SetStyle(m_styleSeen ? m_control.m_style : wxSTOWLET_STYLE_LIST);
+    m_control.SendStowletEvent(wxEVT_STOWLET_SKIN_LOADED);
+    return true;
+}
+
+void wxStowletSkinReader::ReadRootChild(const wxXmlNode* node)
+{
+    if (IsNamed(node, "Style")) {
+        // Stored without a layout: the style is applied once, after the whole file.
+        m_control.m_style = ReadNumber(node, "StyleValue", "0");
+        m_styleSeen = true;
+    } else if (IsNamed(node, "BackgroundColour")) {
+        m_control.SetBackgroundColour(ReadColour(node));
+    } else if (IsNamed(node, "BorderHighlightColour")) {
+        m_control.SetBorderHighlightColour(ReadColour(node));
+    } else if (IsNamed(node, "BorderShadowColour")) {
+        m_control.SetBorderShadowColour(ReadColour(node));
+    } else if (IsNamed(node, "Background")) {
+        m_control.SetBackground(node->GetAttribute("Path", wxString()));
+    } else if (IsNamed(node, "TabIcons")) {
+        ReadIcons(node, true);
+    } else if (IsNamed(node, "ItemIcons")) {
+        ReadIcons(node, false);
+    } else if (IsNamed(node, "Flags")) {
+        for (const SkinFlagField& f : kSkinRootFlags)
+            (m_control.*f.set)(ReadFlag(node, f.attribute, f.readDefault));
+    } else {
+        for (int g = 0; g < SkinGroupCount; ++g) {
+            if (IsNamed(node, kSkinGroups[g].element)) {
+                ReadGroup(node, g);
+                break;
+            }
+        }
+    }
+}
+
+void wxStowletSkinReader::ReadIcons(const wxXmlNode* node, bool tabs)
+{
+    const wxString path = node->GetAttribute("Path", wxString());
+    const int width = ReadNumber(node, "ImageWidth", "16");
+    const int height = ReadNumber(node, "ImageHeight", "16");
+    if (tabs) {
+        m_control.m_tabIconWidth = width;
+        m_control.m_tabIconHeight = height;
+        m_control.SetTabIcons(path, width, height, true);
+    } else {
+        m_control.m_itemIconWidth = width;
+        m_control.m_itemIconHeight = height;
+        m_control.SetItemIcons(path, width, height, true);
+    }
+}
+
+void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
+{
+    const SkinGroup& group = kSkinGroups[g];
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        bool matched = false;
+        for (int i = 0; i < group.colourCount && !matched; ++i) {
+            if ((matched = IsNamed(child, group.colours[i].element)))
+                (m_control.*group.colours[i].set)(ReadColour(child));
+        }
+        if (matched)
+            continue;
+        if (IsNamed(child, "Flags")) {
+            for (int i = 0; i < group.flagCount; ++i) {
+                const SkinFlagField& f = group.flags[i];
+                (m_control.*f.set)(ReadFlag(child, f.attribute, f.readDefault));
+            }
+            continue;
+        }
+        if (group.sizeCount > 0 && IsNamed(child, "Sizes")) {
+            // Only height and spacing: the caption spacings are written but never read.
+            for (int i = 0; i < group.sizeCount; ++i) {
+                const SkinSizeField& f = group.sizes[i];
+                if (f.set)
+                    (m_control.*f.set)(ReadNumber(child, f.attribute, f.readDefault));
+            }
+            continue;
+        }
+        for (int state = 0; state < SkinStateCount && !matched; ++state) {
+            if ((matched = IsNamed(child, kSkinBackgroundElements[state]))) {
+                wxStowletBitmapSet& set = m_pending[g][state];
+                set.SetLeft(child->GetAttribute("Left", wxString()));
+                set.SetMiddle(child->GetAttribute("Middle", wxString()));
+                set.SetRight(child->GetAttribute("Right", wxString()));
+            }
+        }
+        for (int i = 0; i < group.fontCount && !matched; ++i) {
+            if ((matched = IsNamed(child, group.fonts[i].element)))
+                (m_control.*group.fonts[i].set)(ReadFont(child));
+        }
+    }
+}
+
+bool wxStowlet::LoadSkin(wxString fileName)
+{
+    wxStowletSkinReader reader(*this);
+    return reader.Load(fileName);
+}

@@ -1,4 +1,153 @@
-// Placeholder: the skin writer lands with the skin-file work.
-#include "wxstowlet/control.h"
+// Writing the control's skin: the whole document is built in memory, then replaces the file in
+// one atomic step, so a failed save leaves the previous file as it was.
+#include <string>
 
-bool wxStowlet::SaveSkin(wxString) { return false; }
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "fileio.h"
+#include "skinformat.h"
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+
+namespace {
+
+wxXmlNode* NewElement(const char* name) { return new wxXmlNode(wxXML_ELEMENT_NODE, name); }
+
+void AddNumber(wxXmlNode* node, const char* name, int value)
+{
+    node->AddAttribute(name, SkinNumberText(value));
+}
+
+void AddFlag(wxXmlNode* node, const char* name, bool value)
+{
+    node->AddAttribute(name, value ? "1" : "0");
+}
+
+// Alpha is not stored. An unset colour, which the control never holds, writes as black rather
+// than tripping the toolkit's checks.
+wxXmlNode* ColourElement(const char* name, const wxColour& colour)
+{
+    wxXmlNode* node = NewElement(name);
+    const bool ok = colour.IsOk();
+    AddNumber(node, "Red", ok ? colour.Red() : 0);
+    AddNumber(node, "Green", ok ? colour.Green() : 0);
+    AddNumber(node, "Blue", ok ? colour.Blue() : 0);
+    return node;
+}
+
+// DefaultEncoding is the process-wide default the format records, which this system never
+// changes from the platform's system encoding (-1); the toolkit would report UTF-8 here.
+wxXmlNode* FontElement(const char* name, const wxFont& given)
+{
+    const wxFont& font = given.IsOk() ? given : *wxNORMAL_FONT;
+    wxXmlNode* node = NewElement(name);
+    node->AddAttribute("DefaultEncoding", "-1");
+    node->AddAttribute("FaceName", font.GetFaceName());
+    AddNumber(node, "Family", font.GetFamily());
+    AddNumber(node, "PointSize", font.GetPointSize());
+    AddNumber(node, "Style", font.GetStyle());
+    AddFlag(node, "Underlined", font.GetUnderlined());
+    AddNumber(node, "Weight", SkinWeightCode(font.GetNumericWeight()));
+    return node;
+}
+
+wxXmlNode* BitmapSetElement(const char* name, const wxStowletBitmapSet& set)
+{
+    wxXmlNode* node = NewElement(name);
+    node->AddAttribute("Left", set.GetLeft());
+    node->AddAttribute("Middle", set.GetMiddle());
+    node->AddAttribute("Right", set.GetRight());
+    return node;
+}
+
+wxXmlNode* IconsElement(const char* name, const wxString& path, int width, int height)
+{
+    wxXmlNode* node = NewElement(name);
+    node->AddAttribute("Path", path);
+    AddNumber(node, "ImageWidth", width);
+    AddNumber(node, "ImageHeight", height);
+    return node;
+}
+
+wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group)
+{
+    wxXmlNode* node = NewElement(group.element);
+    for (int i = 0; i < group.colourCount; ++i) {
+        const SkinColourField& f = group.colours[i];
+        node->AddChild(ColourElement(f.element, (control.*f.get)()));
+    }
+    wxXmlNode* flags = NewElement("Flags");
+    for (int i = 0; i < group.flagCount; ++i)
+        AddFlag(flags, group.flags[i].attribute, (control.*group.flags[i].get)());
+    node->AddChild(flags);
+    if (group.sizeCount > 0) {
+        wxXmlNode* sizes = NewElement("Sizes");
+        for (int i = 0; i < group.sizeCount; ++i)
+            AddNumber(sizes, group.sizes[i].attribute, (control.*group.sizes[i].get)());
+        node->AddChild(sizes);
+    }
+    for (int state = 0; state < SkinStateCount; ++state)
+        node->AddChild(
+            BitmapSetElement(kSkinBackgroundElements[state], (control.*group.background[state])()));
+    for (int i = 0; i < group.fontCount; ++i) {
+        const SkinFontField& f = group.fonts[i];
+        node->AddChild(FontElement(f.element, (control.*f.get)()));
+    }
+    return node;
+}
+
+// The 43 elements of a skin, each attribute in its written order.
+wxXmlNode* SkinRoot(const wxStowlet& control)
+{
+    wxXmlNode* root = NewElement("wxStowletSkin");
+    wxXmlNode* style = NewElement("Style");
+    AddNumber(style, "StyleValue", control.GetStyle());
+    root->AddChild(style);
+    root->AddChild(ColourElement("BackgroundColour", control.GetBackgroundColour()));
+    root->AddChild(ColourElement("BorderHighlightColour", control.GetBorderHighlightColour()));
+    root->AddChild(ColourElement("BorderShadowColour", control.GetBorderShadowColour()));
+    wxXmlNode* background = NewElement("Background");
+    background->AddAttribute("Path", control.GetBackground());
+    root->AddChild(background);
+    root->AddChild(IconsElement("TabIcons", control.GetTabIconsPath(), control.GetTabIconWidth(),
+        control.GetTabIconHeight()));
+    root->AddChild(IconsElement("ItemIcons", control.GetItemIconsPath(), control.GetItemIconWidth(),
+        control.GetItemIconHeight()));
+    wxXmlNode* flags = NewElement("Flags");
+    for (const SkinFlagField& f : kSkinRootFlags)
+        AddFlag(flags, f.attribute, (control.*f.get)());
+    root->AddChild(flags);
+    for (const SkinGroup& group : kSkinGroups)
+        root->AddChild(GroupElement(control, group));
+    return root;
+}
+
+// The document's bytes: UTF-8, two spaces of indentation per level.
+bool SkinDocumentBytes(const wxStowlet& control, std::string& bytes)
+{
+    wxXmlDocument doc;
+    doc.SetVersion("1.0");
+    doc.SetFileEncoding("utf-8");
+    doc.SetRoot(SkinRoot(control));
+    wxMemoryOutputStream out;
+    if (!doc.Save(out, 2))
+        return false;
+    bytes.resize(out.GetSize());
+    if (!bytes.empty())
+        out.CopyTo(&bytes[0], bytes.size());
+    return true;
+}
+
+} // namespace
+
+bool wxStowlet::SaveSkin(wxString fileName)
+{
+    std::string bytes;
+    if (!SkinDocumentBytes(*this, bytes))
+        return false;
+    if (!StowletWriteFileAtomically(fileName, bytes.data(), bytes.size()))
+        return false;
+    SendStowletEvent(wxEVT_STOWLET_SKIN_SAVED);
+    return true;
+}

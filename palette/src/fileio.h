@@ -1,0 +1,25 @@
+// Reading and writing the control's files: bounded reads, so a hostile path cannot make the
+// control swallow a device or a huge file, and an atomic replace, so a failed save loses nothing.
+// Internal to the library.
+#ifndef STOWLET_FILEIO_H
+#define STOWLET_FILEIO_H
+
+#include <cstddef>
+#include <string>
+
+#include <wx/string.h>
+
+// Reads the whole of a regular file of at most maxBytes bytes into bytes. On failure (cannot be
+// opened or read, not a regular file such as a folder or a device, larger than maxBytes) logs an
+// error naming path and what, e.g. "skin file", and returns false.
+bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, std::string& bytes);
+
+// Replaces path with exactly size bytes of data so that at every moment path holds either its
+// complete old content or the complete new one: the data goes to a new temporary file in the same
+// folder, which is flushed, synced and closed before it is renamed over path. The new file keeps
+// the old file's permission bits (a new file gets 0666 less the umask). A symbolic link is
+// followed, so the file it names is replaced and the link stays. On any failure the temporary file
+// is removed, the error is logged and false is returned.
+bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t size);
+
+#endif

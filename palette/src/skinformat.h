@@ -1,0 +1,83 @@
+// The skin file format shared by the writer and the reader: the three groups (Buttons, Tabs,
+// Items) as tables of element and attribute names with the control's accessors, the number
+// conversions and the font weight codes. Internal to the library.
+#ifndef STOWLET_SKINFORMAT_H
+#define STOWLET_SKINFORMAT_H
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+#include "wxstowlet/control.h"
+
+struct SkinColourField
+{
+    const char* element; // null: the group has no such colour
+    const wxColour& (wxStowlet::*get)() const;
+    void (wxStowlet::*set)(const wxColour&);
+};
+
+struct SkinFlagField
+{
+    const char* attribute;
+    bool (wxStowlet::*get)() const;
+    void (wxStowlet::*set)(bool);
+    const char* readDefault; // used by the reader when the attribute is missing
+};
+
+struct SkinSizeField
+{
+    const char* attribute;
+    int (wxStowlet::*get)() const;
+    void (wxStowlet::*set)(int); // null: written but never read back
+    const char* readDefault;
+};
+
+struct SkinFontField
+{
+    const char* element;
+    const wxFont& (wxStowlet::*get)() const;
+    void (wxStowlet::*set)(const wxFont&);
+};
+
+enum SkinState { SkinNormal, SkinHover, SkinSelected, SkinStateCount };
+
+struct SkinGroup
+{
+    const char* element;
+    // In the order written: hover, normal, selected, text (the hover colour comes first).
+    SkinColourField colours[4];
+    int colourCount;
+    SkinFlagField flags[3];
+    int flagCount;
+    SkinSizeField sizes[3]; // height, spacing, caption spacing
+    int sizeCount;
+    const wxStowletBitmapSet& (wxStowlet::*background[SkinStateCount])() const;
+    void (wxStowlet::*setBackground)(
+        const wxStowletBitmapSet&, const wxStowletBitmapSet&, const wxStowletBitmapSet&);
+    SkinFontField fonts[3]; // normal, hover, selected
+    int fontCount;
+};
+
+enum { SkinButtons, SkinTabs, SkinItems, SkinGroupCount };
+
+// Buttons, Tabs, Items, in document order.
+extern const SkinGroup kSkinGroups[SkinGroupCount];
+// The root's Flags element, in written order.
+extern const SkinFlagField kSkinRootFlags[7];
+// NormalBackground, HoverBackground, SelectedBackground.
+extern const char* const kSkinBackgroundElements[SkinStateCount];
+
+// A number as the file writes it: the value read as an unsigned 32-bit number.
+wxString SkinNumberText(int value);
+// A number as the reader converts it: leading white space skipped, an optional sign, digits up to
+// the first other character, 0 without digits, clamped to the signed 32-bit range.
+int SkinParseNumber(const wxString& text);
+
+// Weight codes: the classic 90 (normal), 91 (light) and 92 (bold) for those weights; any other
+// weight as its numeric value on the 1..1000 scale (600 semibold, 900 heavy).
+int SkinWeightCode(int numericWeight);
+// The numeric weight for a code: the classic codes and 1..1000; anything else is normal.
+int SkinNumericWeight(int code);
+
+#endif

@@ -1,0 +1,110 @@
+// What users see and touch: one full repaint, one mouse motion from an item to the next and one
+// wheel step, each with its synchronous repaint, beside wxListCtrl and wxDataViewListCtrl.
+#include <cstdio>
+
+#include <wx/app.h>
+#include <wx/listctrl.h>
+
+#include <wxstowlet/stowlet.h>
+
+#include "paint_ops.h"
+#include "sections.h"
+#include "subjects.h"
+
+namespace {
+
+const char* const kSection = "paint";
+const char* const kRepaint = "full repaint (Refresh, Update, X sync)";
+const char* const kMotion = "mouse motion to the next item with repaint";
+const char* const kWheel = "wheel step with repaint (wxListCtrl: ScrollList one row)";
+
+void FillFrozen(Host& host, int n)
+{
+    host.Recreate();
+    host.Window()->Freeze();
+    host.Fill(n);
+    host.Window()->Thaw();
+    Repaint(host.Window());
+    while (wxTheApp->HasPendingEvents())
+        wxTheApp->ProcessPendingEvents();
+    Pump();
+}
+
+} // namespace
+
+void RunPaintBench(Report& report, const Options& options)
+{
+    std::printf("bench: paint (repaint, mouse motion, wheel)\n");
+    std::fflush(stdout);
+    StowletHost stowlet(0);
+    ListCtrlHost list(1);
+    DataViewHost dataView(2);
+    EmptyHost empty(3);
+    const std::vector<Host*> hosts{&stowlet, &list, &dataView};
+    const int samples = options.Samples(100);
+    bool unsynchronised = false;
+
+    {
+        std::vector<double> times;
+        for (int s = 0; s < samples; ++s)
+            times.push_back(TimeOnce([&] { Repaint(empty.Window()); }));
+        report.Add(kSection, kRepaint, kEmptyWindow, 0, times);
+    }
+    for (int n : options.ns) {
+        for (Host* host : hosts)
+            FillFrozen(*host, n);
+        std::vector<std::vector<double>> repaints(hosts.size());
+        for (int warm = 0; warm < 3; ++warm)
+            for (Host* host : hosts)
+                Repaint(host->Window());
+        for (int s = 0; s < samples; ++s) {
+            for (size_t h = 0; h < hosts.size(); ++h) {
+                wxWindow* painted = hosts[h]->PaintedWindow();
+                const int before = PaintCount(painted);
+                repaints[h].push_back(TimeOnce([&] { Repaint(hosts[h]->Window()); }));
+                // Native controls paint without wx paint events; ours must paint inside Update.
+                if (before >= 0 && hosts[h] != &dataView && PaintCount(painted) == before)
+                    unsynchronised = true;
+            }
+        }
+        for (size_t h = 0; h < hosts.size(); ++h)
+            report.Add(kSection, kRepaint, hosts[h]->Name(), n, repaints[h]);
+
+        StowletPointer pointer(stowlet.control);
+        std::vector<double> motions, wheels, rows;
+        for (int warm = 0; warm < 3; ++warm) {
+            pointer.MoveToNextItem();
+            pointer.WheelStep();
+        }
+        for (int s = 0; s < samples; ++s) {
+            motions.push_back(TimeOnce([&] { pointer.MoveToNextItem(); }));
+            wheels.push_back(TimeOnce([&] { pointer.WheelStep(); }));
+            rows.push_back(TimeOnce([&] { list.ScrollOne(); }));
+        }
+        pointer.Leave();
+        report.Add(kSection, kMotion, kStowlet, n, motions);
+        report.Add(kSection, kWheel, kStowlet, n, wheels);
+        report.Add(kSection, kWheel, kListCtrl, n, rows);
+    }
+    if (unsynchronised)
+        report.AddNote("a repaint of a wx-drawn control finished without a paint event: Update() "
+                       "did not paint synchronously, so its times are too low");
+
+    const int low = options.ns.front(), high = options.ns.back();
+    if (high > low) {
+        for (const char* name : {kRepaint, kMotion, kWheel})
+            report.AddGoal(std::string(name) + ": N = " + std::to_string(high) +
+                               " within 10% of N = " + std::to_string(low),
+                           report.Find(name, kStowlet, high), report.Find(name, kStowlet, low),
+                           1.10);
+    }
+    for (int n : options.ns) {
+        const std::string at = " at N = " + std::to_string(n);
+        report.AddGoal(std::string("repaint <= wxListCtrl repaint") + at,
+                       report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
+        report.AddGoal(std::string("mouse motion <= wxListCtrl repaint") + at,
+                       report.Find(kMotion, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
+        report.AddGoal(std::string("wheel step <= wxListCtrl one-row scroll") + at,
+                       report.Find(kWheel, kStowlet, n), report.Find(kWheel, kListCtrl, n));
+    }
+}

@@ -1,0 +1,98 @@
+// The baseline for the editor's start-up: the same frame with the same four docked panes, menus
+// and status bar, but an empty property grid, an empty palette control, an empty command panel
+// and no images. What the editor takes beyond this is what its content costs.
+#include <wx/aui/aui.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <wxstowlet/stowlet.h>
+
+#include "driver.h"
+
+namespace {
+
+class BaselineFrame : public wxFrame
+{
+public:
+    BaselineFrame()
+        : wxFrame(nullptr, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100),
+                  wxSize(900, 680), wxDEFAULT_FRAME_STYLE, "frame")
+    {
+        SetMinSize(GetSize());
+        m_manager.SetManagedWindow(this);
+
+        wxPanel* palettePanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                            wxBORDER_NONE, "panel");
+        palettePanel->SetSizer(new wxBoxSizer(wxVERTICAL));
+        wxStowlet* palette =
+            new wxStowlet(palettePanel, 10001, wxDefaultPosition, wxSize(160, 300), wxBORDER_NONE);
+        palette->SetMinSize(wxSize(160, 300));
+        palettePanel->GetSizer()->Add(palette, 1, wxEXPAND);
+
+        wxPanel* commandPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                            wxBORDER_NONE, "panel");
+        wxTextCtrl* log =
+            new wxTextCtrl(this, 10024, "LOG Messages:\r\n", wxDefaultPosition, wxSize(350, 100),
+                           wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");
+        wxPropertyGrid* grid = new wxPropertyGrid(
+            this, 10001, wxDefaultPosition, wxSize(330, 400),
+            wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxPG_TOOLBAR |
+                wxTAB_TRAVERSAL);
+        grid->SetMinSize(wxSize(330, 400));
+        grid->SetVerticalSpacing(2);
+
+        m_manager.AddPane(grid, wxAuiPaneInfo()
+                                    .Name("Properties")
+                                    .Caption("Properties")
+                                    .Left()
+                                    .Layer(1)
+                                    .Position(1));
+        m_manager.AddPane(
+            log, wxAuiPaneInfo().Name("Event LOG").Caption("Event LOG").Bottom().Layer(1).Position(1));
+        m_manager.AddPane(palettePanel, wxAuiPaneInfo()
+                                            .Name("Stowlet")
+                                            .Caption("Stowlet")
+                                            .Right()
+                                            .Layer(1)
+                                            .Position(1)
+                                            .TopDockable(false)
+                                            .BottomDockable(false)
+                                            .MinSize(160, 300));
+        m_manager.AddPane(commandPanel, wxAuiPaneInfo().Name("Center Pane").CenterPane());
+        m_manager.Update();
+        palette->UpdateLayout();
+
+        wxMenuBar* bar = new wxMenuBar;
+        SetMenuBar(bar);
+        wxMenu* file = new wxMenu;
+        file->Append(wxID_OPEN, _("Load skin\tCtrl+O"));
+        file->Append(wxID_SAVE, _("Save skin\tCtrl+S"));
+        file->AppendSeparator();
+        file->Append(wxID_EXIT, _("Exit\tAlt+F4"));
+        wxMenu* view = new wxMenu;
+        view->AppendCheckItem(10025, _("Properties"));
+        view->AppendCheckItem(10026, _("Stowlet"));
+        view->AppendCheckItem(10027, _("Log Window"));
+        view->AppendCheckItem(10028, _("Status Bar"));
+        bar->Append(file, _("File"));
+        bar->Append(view, _("View"));
+
+        CreateStatusBar(1, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
+        Centre(wxBOTH);
+    }
+
+    ~BaselineFrame() override { m_manager.UnInit(); }
+
+private:
+    wxAuiManager m_manager;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunStartup(argc, argv, [] { return new BaselineFrame; });
+}

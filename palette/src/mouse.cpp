@@ -1,13 +1,254 @@
-// Placeholder: mouse handling lands with the input work.
+// Mouse input: presses open tabs, select items and scroll; motion keeps the hover looks and the
+// tooltip; the wheel scrolls. Every question "what is under the point" is answered by the
+// objects' own HitTest over the geometry layout left in them, the same rectangles painting uses.
+#include <algorithm>
+
 #include "wxstowlet/control.h"
 
-void wxStowlet::OnLeftDown(wxMouseEvent&) {}
-void wxStowlet::OnLeftUp(wxMouseEvent&) {}
-void wxStowlet::OnMouseWheel(wxMouseEvent&) {}
-void wxStowlet::OnMotion(wxMouseEvent&) {}
-void wxStowlet::OnLeaveWindow(wxMouseEvent&) {}
-void wxStowlet::SetToolTipFrom(const wxToolObject*) {}
-void wxStowletTab::OnLeftDown(wxMouseEvent&) {}
-void wxStowletTab::OnLeftUp(wxMouseEvent&) {}
-void wxStowletTab::OnMotion(wxMouseEvent&) {}
-void wxStowletTab::OnClientMotion(wxMouseEvent&) {}
+namespace {
+
+// The item of the open tab's visible range under (x, y), -1 for none.
+int ItemAt(const wxStowletTab& tab, int x, int y)
+{
+    const int first = std::max(0, tab.firstVisible);
+    const int last = std::min(tab.GetItemCount(), tab.lastVisible);
+    for (int i = first; i < last; ++i)
+        if (tab.items[i]->HitTest(x, y))
+            return i;
+    return -1;
+}
+
+// Sets a button's hover flag; true when it changed.
+bool SetButtonHover(wxStowletScrollButton& button, bool hover)
+{
+    if (button.hover == hover)
+        return false;
+    button.hover = hover;
+    return true;
+}
+
+} // namespace
+
+// --- the control's handlers ------------------------------------------------------------------
+
+void wxStowlet::OnLeftDown(wxMouseEvent& event)
+{
+    // A click anywhere ends a caption edit, keeping what was typed.
+    if (editor && editor->IsShown())
+        CommitEdit();
+    SetFocus();
+    if (IsAnimating())
+        return; // the captions are between places: nothing under the mouse is where it looks
+
+    const wxPoint pos = event.GetPosition();
+    if (selectedTab) {
+        wxStowletScrollButton* button = nullptr;
+        if (upButton->HitTest(pos.x, pos.y))
+            button = upButton;
+        else if (downButton->HitTest(pos.x, pos.y))
+            button = downButton;
+        if (button) {
+            button->pressed = true;
+            selectedTab->ScrollStep(button->direction, true);
+            // Pressed shows even when there is nothing left to scroll.
+            RefreshRect(button->rect);
+            return;
+        }
+    }
+
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext())
+        node->GetData()->OnLeftDown(event);
+    Refresh();
+}
+
+void wxStowlet::OnLeftUp(wxMouseEvent& event)
+{
+    upButton->pressed = false;
+    downButton->pressed = false;
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext())
+        node->GetData()->OnLeftUp(event);
+    Refresh();
+}
+
+void wxStowlet::OnMotion(wxMouseEvent& event)
+{
+    if (IsAnimating())
+        return;
+    const wxPoint pos = event.GetPosition();
+    const bool overUp = upButton->HitTest(pos.x, pos.y);
+    const bool overDown = !overUp && downButton->HitTest(pos.x, pos.y);
+    bool changed = SetButtonHover(*upButton, overUp);
+    changed |= SetButtonHover(*downButton, overDown);
+    if (overUp || overDown) {
+        // The buttons lie over the open tab's caption row and client area.
+        if (selectedTab) {
+            selectedTab->SetItemHover(selectedTab->hoverIndex, false);
+            selectedTab->hoverIndex = -1;
+            if (selectedTab->hover) {
+                selectedTab->hover = false;
+                selectedTab->RefreshObject();
+            }
+        }
+        const wxString& tip = overUp ? upButton->toolTip : downButton->toolTip;
+        if (GetToolTipText() != tip)
+            SetToolTip(tip);
+    }
+    if (changed) {
+        RefreshRect(upButton->rect);
+        RefreshRect(downButton->rect);
+    }
+
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext())
+        node->GetData()->OnMotion(event);
+}
+
+void wxStowlet::OnLeaveWindow(wxMouseEvent&)
+{
+    upButton->pressed = upButton->hover = false;
+    downButton->pressed = downButton->hover = false;
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext()) {
+        wxStowletTab* tab = node->GetData();
+        tab->pressed = false;
+        tab->hover = false;
+        tab->SetItemHover(tab->hoverIndex, false);
+        tab->hoverIndex = -1;
+    }
+    Refresh();
+}
+
+void wxStowlet::OnMouseWheel(wxMouseEvent& event)
+{
+    // A sideways wheel has nothing to scroll here.
+    if (!selectedTab || event.GetWheelDelta() == 0
+        || event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+        return;
+    // One step per event whatever the rotation; its sign gives the direction (a partial turn
+    // upwards is still upwards), and a zero rotation counts as down.
+    const int direction
+        = event.GetWheelRotation() > 0 ? wxSTOWLET_SCROLL_UP : wxSTOWLET_SCROLL_DOWN;
+    selectedTab->ScrollStep(direction, true);
+    Refresh();
+}
+
+void wxStowlet::SetToolTipFrom(const wxToolObject* object)
+{
+    if (!object)
+        return;
+    // Re-setting the same text would restart the tooltip's timer on every motion.
+    if (GetToolTipText() != object->toolTip)
+        SetToolTip(object->toolTip);
+}
+
+// --- the tab's part --------------------------------------------------------------------------
+
+void wxStowletTab::SetItemHover(int index, bool value)
+{
+    wxStowletItem* item = GetItem(index);
+    if (!item || item->hover == value)
+        return; // repaint only on a change
+    item->hover = value;
+    item->RefreshObject();
+}
+
+void wxStowletTab::OnLeftDown(wxMouseEvent& event)
+{
+    const wxPoint pos = event.GetPosition();
+    if (HitTest(pos.x, pos.y)) {
+        // The tab opens on the press itself, not on the release.
+        pressed = true;
+        RefreshObject();
+        Select(true);
+        return;
+    }
+    if (!owner || owner->GetSelectedTab() != this)
+        return;
+
+    const int hit = ItemAt(*this, pos.x, pos.y);
+    if (hit != hoverIndex) {
+        // Keep the hover flags in step with the index, or an old item would stay lit.
+        SetItemHover(hoverIndex, false);
+        SetItemHover(hit, true);
+    }
+    hoverIndex = hit;
+    if (hit < 0 || hit == selectedIndex)
+        return;
+
+    if (wxStowletItem* previous = GetItem(selectedIndex)) {
+        if (previous->selected) {
+            previous->pressed = false;
+            previous->Select(false);
+            previous->RefreshObject();
+        }
+    }
+    selectedIndex = hit;
+    wxStowletItem* item = items[hit];
+    if (!item->pressed) {
+        item->pressed = true;
+        item->Select(true);
+    }
+    item->RefreshObject();
+}
+
+void wxStowletTab::OnLeftUp(wxMouseEvent& event)
+{
+    const bool wasPressed = pressed;
+    if (pressed) {
+        pressed = false;
+        RefreshObject();
+    }
+    if (wasPressed || !owner || owner->GetSelectedTab() != this)
+        return;
+    const wxPoint pos = event.GetPosition();
+    if (HitTest(pos.x, pos.y))
+        return;
+    wxStowletItem* item = GetItem(selectedIndex);
+    if (item && item->pressed) {
+        item->pressed = false;
+        item->RefreshObject();
+        EnsureVisible(selectedIndex);
+    }
+}
+
+void wxStowletTab::OnMotion(wxMouseEvent& event)
+{
+    const wxPoint pos = event.GetPosition();
+    if (HitTest(pos.x, pos.y)) {
+        if (owner)
+            owner->SetToolTipFrom(this);
+        SetItemHover(hoverIndex, false);
+        hoverIndex = -1;
+        if (!hover) {
+            hover = true;
+            RefreshObject();
+        }
+        return;
+    }
+    if (hover) {
+        hover = false;
+        RefreshObject();
+    }
+    if (owner && owner->GetSelectedTab() == this)
+        OnClientMotion(event);
+}
+
+void wxStowletTab::OnClientMotion(wxMouseEvent& event)
+{
+    const wxPoint pos = event.GetPosition();
+    const int hit = clientRect.Contains(pos) ? ItemAt(*this, pos.x, pos.y) : -1;
+    if (hit == hoverIndex) {
+        SetItemHover(hit, true); // a swap may have cleared the flag under the mouse
+        return;
+    }
+    // Only the two items whose look changed are repainted.
+    SetItemHover(hoverIndex, false);
+    hoverIndex = hit;
+    if (hit < 0)
+        return;
+    SetItemHover(hit, true);
+    if (owner)
+        owner->SetToolTipFrom(items[hit]);
+}

@@ -1,11 +1,424 @@
-// Placeholder: painting lands with the painting work.
+// Painting: background, caption bars, the open tab's visible items and the scroll buttons, all
+// read from the geometry layout left in the objects. Render is the only drawing function: the
+// paint handler, the tests and screenshots all go through it.
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 
 #include "wxstowlet/control.h"
 
-void wxStowlet::OnPaint(wxPaintEvent&) { wxPaintDC dc(this); }
-void wxStowlet::OnEraseBackground(wxEraseEvent&) {}
-void wxStowlet::Render(wxDC&, const wxRect&) {}
-void wxStowlet::PreDrawBackgroundBitmaps() {}
-void wxStowlet::PreDrawItemBitmaps() {}
-void wxStowletBitmapSet::Draw(wxDC&, int, int, int, bool) const {}
+namespace {
+
+// Pixels of this colour are transparent in the pre-rendered backgrounds.
+wxColour MaskColour() { return wxColour(255, 0, 255); }
+
+// --- primitives ----------------------------------------------------------------------------
+
+// Fills r exactly (no outline) with colour.
+void FillRect(wxDC& dc, const wxRect& r, const wxColour& colour)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(r);
+}
+
+// A one-pixel frame: left and top edges in the colour of first, right and bottom edges in the
+// colour of second; the corners go to the edges that wxDC lines from (x, y) down and right,
+// end points excluded, would give them: (right, top) and (left, bottom) are second's.
+// Filled one-pixel rectangles hit exactly those pixels, where antialiased line caps would not.
+void DrawFrame(wxDC& dc, const wxRect& r, const wxPen& first, const wxPen& second)
+{
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(first.GetColour()));
+    if (r.height > 1)
+        dc.DrawRectangle(r.x, r.y, 1, r.height - 1);
+    if (r.width > 1)
+        dc.DrawRectangle(r.x, r.y, r.width - 1, 1);
+    dc.SetBrush(wxBrush(second.GetColour()));
+    if (r.height > 1)
+        dc.DrawRectangle(r.x + r.width - 1, r.y, 1, r.height - 1);
+    dc.DrawRectangle(r.x, r.y + r.height - 1, r.width, 1);
+}
+
+void DrawRaised(wxDC& dc, const wxStowlet& c, const wxRect& r)
+{
+    DrawFrame(dc, r, c.GetBorderHighlightPen(), c.GetBorderShadowPen());
+}
+
+void DrawSunken(wxDC& dc, const wxStowlet& c, const wxRect& r)
+{
+    DrawFrame(dc, r, c.GetBorderShadowPen(), c.GetBorderHighlightPen());
+}
+
+// The built-in arrow pictures, black on transparent, one string per row.
+const char* const kUpArrow[] = { "....##....", "...####...", "..######.." };
+const char* const kDownArrow[] = { "..........", "..######..", "...####...", "....##...." };
+const int kArrowWidth = 10;
+
+// Draws the arrow of a scroll direction centred in a; other directions have no picture.
+void DrawArrow(wxDC& dc, int direction, const wxRect& a)
+{
+    const char* const* rows;
+    int rowCount;
+    if (direction == wxSTOWLET_SCROLL_UP) {
+        rows = kUpArrow;
+        rowCount = int(WXSIZEOF(kUpArrow));
+    } else if (direction == wxSTOWLET_SCROLL_DOWN) {
+        rows = kDownArrow;
+        rowCount = int(WXSIZEOF(kDownArrow));
+    } else {
+        return;
+    }
+    const int left = a.x + (a.width - kArrowWidth) / 2;
+    const int top = a.y + (a.height - rowCount) / 2;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    for (int row = 0; row < rowCount; ++row) {
+        const char* const line = rows[row];
+        for (int x = 0; x < kArrowWidth;) {
+            if (line[x] != '#') {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < kArrowWidth && line[end] == '#')
+                ++end;
+            dc.DrawRectangle(left + x, top + row, end - x, 1);
+            x = end;
+        }
+    }
+}
+
+// --- background ------------------------------------------------------------------------------
+
+// The Background picture tiled from (0, 0), or the background colour. Only tiles that meet
+// updateRect are drawn: the rest would be clipped away anyway.
+void PaintBackground(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
+{
+    const wxBitmap& tile = c.GetBackgroundBitmap();
+    const bool useTile
+        = c.GetUseBackground() && tile.IsOk() && tile.GetWidth() > 0 && tile.GetHeight() > 0;
+    // A picture with transparent parts shows the colour through them, not stale pixels.
+    if (!useTile || tile.GetMask() || tile.HasAlpha())
+        FillRect(dc, updateRect, c.GetBackgroundColour());
+    if (!useTile)
+        return;
+    const wxSize size = dc.GetSize();
+    const int w = tile.GetWidth(), h = tile.GetHeight();
+    const int right = std::min(size.x, updateRect.GetRight() + 1);
+    const int bottom = std::min(size.y, updateRect.GetBottom() + 1);
+    for (int y = std::max(0, updateRect.y) / h * h; y < bottom; y += h)
+        for (int x = std::max(0, updateRect.x) / w * w; x < right; x += w)
+            dc.DrawBitmap(tile, x, y, true);
+}
+
+// --- caption bars --------------------------------------------------------------------------
+
+// True when row y lies within the rows of r.
+bool RowWithin(int y, const wxRect& r) { return y >= r.y && y < r.y + r.height; }
+
+void PaintItems(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const wxRect& updateRect);
+
+void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const wxRect& updateRect)
+{
+    wxRect r = tab.rect;
+    if (r.y >= c.GetClientSize().y)
+        return;
+
+    // The look follows the mouse only; the open tab has none of its own.
+    const wxFont* font;
+    const wxColour* colour;
+    const wxStowletBitmapSet* set;
+    int cache, shortCache;
+    if (tab.pressed) {
+        font = &c.GetTabSelectedFont();
+        colour = &c.GetTabSelectedColour();
+        set = &c.GetTabSelectedBackground();
+        cache = wxStowlet::CacheTabSelected;
+        shortCache = wxStowlet::CacheShortTabSelected;
+    } else if (tab.hover) {
+        font = &c.GetTabHoverFont();
+        colour = &c.GetTabHoverColour();
+        set = &c.GetTabHoverBackground();
+        cache = wxStowlet::CacheTabHover;
+        shortCache = wxStowlet::CacheShortTabHover;
+    } else {
+        font = &c.GetTabNormalFont();
+        colour = &c.GetTabNormalColour();
+        set = &c.GetTabNormalBackground();
+        cache = wxStowlet::CacheTabNormal;
+        shortCache = wxStowlet::CacheShortTabNormal;
+    }
+
+    const bool sunkenLook = tab.pressed && !c.GetUseTabBackground();
+    if (r.Intersects(updateRect)) {
+        if (c.GetUseTabBackground() && c.GetPreDrawBackgrounds()) {
+            // Beside a scroll button the caption is shorter by the button's width.
+            const int top = r.y, bottom = r.y + r.height - 1;
+            const wxRect& up = c.upButton->rect;
+            const wxRect& down = c.downButton->rect;
+            const bool besideButton = RowWithin(top, up) || RowWithin(bottom, up)
+                || RowWithin(top, down) || RowWithin(bottom, down);
+            const wxBitmap& bitmap = c.GetCachedBackground(besideButton ? shortCache : cache);
+            if (bitmap.IsOk())
+                dc.DrawBitmap(bitmap, r.x, r.y, true);
+        } else if (c.GetUseTabBackground()) {
+            set->Draw(dc, r.x, r.y, r.width, true);
+        } else {
+            if (sunkenLook)
+                r.Offset(1, 1);
+            FillRect(dc, r, *colour);
+            if (sunkenLook)
+                DrawSunken(dc, c, r);
+            else
+                DrawRaised(dc, c, r);
+        }
+    } else if (sunkenLook) {
+        r.Offset(1, 1); // keeps the icon and caption where a full repaint puts them
+    }
+
+    int x = r.x;
+    if (tab.iconIndex >= 0) {
+        x = r.x + c.GetTabCaptionSpacing() + 2;
+        if (tab.iconIndex < c.GetTabIconCount())
+            dc.DrawBitmap(
+                c.GetTabIcon(tab.iconIndex), x, r.y + (r.height - c.GetTabIconHeight()) / 2, true);
+        x += c.GetTabIconWidth() + 1; // the room is kept even when the icon is missing
+    }
+    x += 1;
+
+    dc.SetFont(*font);
+    dc.SetTextForeground(c.GetTabTextColour());
+    wxCoord textWidth = 0, textHeight = 0;
+    dc.GetTextExtent(tab.caption, &textWidth, &textHeight);
+    dc.DrawText(tab.caption, x + 3, r.y + std::max(0, (c.GetTabHeight() - textHeight) / 2));
+
+    if (tab.selected && !tab.window)
+        PaintItems(dc, c, tab, updateRect);
+}
+
+// --- items -----------------------------------------------------------------------------------
+
+// Draws the pre-rendered item background of a look, when it exists.
+void DrawItemCache(wxDC& dc, const wxStowlet& c, int cache, const wxRect& r)
+{
+    const wxBitmap& bitmap = c.GetCachedBackground(cache);
+    if (bitmap.IsOk())
+        dc.DrawBitmap(bitmap, r.x, r.y, true);
+}
+
+void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int style, wxRect r)
+{
+    if (item.selected || item.pressed) {
+        dc.SetFont(c.GetItemSelectedFont());
+        if (c.GetUseItemSelectedBackground()) {
+            DrawItemCache(dc, c, wxStowlet::CacheItemSelected, r);
+        } else {
+            if (!c.GetSelectedItemTransparent())
+                FillRect(dc, r, c.GetItemSelectedColour());
+            DrawSunken(dc, c, r);
+        }
+    } else if (item.hover) {
+        dc.SetFont(c.GetItemHoverFont());
+        if (c.GetUseItemHoverBackground()) {
+            DrawItemCache(dc, c, wxStowlet::CacheItemHover, r);
+        } else {
+            if (!c.GetItemsTransparent())
+                FillRect(dc, r, c.GetItemHoverColour());
+            DrawRaised(dc, c, r);
+        }
+    } else {
+        dc.SetFont(c.GetItemNormalFont());
+        // Transparent normal items show the background, whatever their bitmap.
+        if (!c.GetItemsTransparent()) {
+            if (c.GetUseItemNormalBackground())
+                DrawItemCache(dc, c, wxStowlet::CacheItemNormal, r);
+            else
+                FillRect(dc, r, c.GetItemNormalColour());
+        }
+    }
+
+    if (item.pressed)
+        r.Offset(1, 1);
+
+    int x = r.x + c.GetItemCaptionSpacing() + 2;
+    const int iw = c.GetItemIconWidth(), ih = c.GetItemIconHeight();
+    // Only the thumbnail layout places anything by the text's size.
+    wxCoord tw = 0, th = 0;
+    if (style == wxSTOWLET_STYLE_THUMBNAILS)
+        dc.GetTextExtent(item.caption, &tw, &th);
+
+    if (item.iconIndex >= 0 && item.iconIndex < c.GetItemIconCount()) {
+        const wxBitmap& icon = c.GetItemIcon(item.iconIndex);
+        if (style == wxSTOWLET_STYLE_THUMBNAILS)
+            dc.DrawBitmap(
+                icon, x + (r.width - iw) / 2, r.y + std::max(0, (r.height - ih - th) / 2), true);
+        else if (style == wxSTOWLET_STYLE_ICONS)
+            dc.DrawBitmap(icon, x + (r.width - iw) / 2, r.y + (r.height - ih) / 2, true);
+        else
+            dc.DrawBitmap(icon, x, r.y + (r.height - ih) / 2, true);
+    }
+    // Captions line up whether or not their item has an icon.
+    x += 1;
+
+    if (style == wxSTOWLET_STYLE_ICONS)
+        return; // the icon grid shows no captions
+    dc.SetTextForeground(c.GetItemTextColour());
+    if (style == wxSTOWLET_STYLE_THUMBNAILS)
+        dc.DrawText(
+            item.caption, x + (r.width - tw) / 2, r.y + std::max(0, (ih + r.height - th) / 2));
+    else
+        dc.DrawText(item.caption, x + iw + 2, r.y + std::max(0, c.GetItemHeight() - ih) / 2);
+}
+
+// The visible range only; an item whose top is at or above the client area's top (partly
+// scrolled out) is not drawn, and drawing stops at the first item reaching the bottom.
+void PaintItems(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const wxRect& updateRect)
+{
+    const wxRect& client = tab.clientRect;
+    const int clientBottom = client.y + client.height - 1;
+    int style = tab.style;
+    if (style != wxSTOWLET_STYLE_THUMBNAILS && style != wxSTOWLET_STYLE_ICONS)
+        style = wxSTOWLET_STYLE_LIST;
+    const int first = std::max(0, tab.firstVisible);
+    const int last = std::min(tab.GetItemCount(), tab.lastVisible);
+    for (int i = first; i < last; ++i) {
+        const wxStowletItem* item = tab.items[i];
+        const wxRect r = item->GetControlRect();
+        if (r.y <= client.y || !r.Intersects(updateRect))
+            continue;
+        PaintItem(dc, c, *item, style, r);
+        if (r.y + r.height - 1 >= clientBottom)
+            break;
+    }
+}
+
+// --- scroll buttons --------------------------------------------------------------------------
+
+void PaintButton(
+    wxDC& dc, const wxStowlet& c, const wxStowletScrollButton& b, const wxRect& updateRect)
+{
+    const wxColour* colour;
+    const wxStowletBitmapSet* set;
+    if (b.pressed) {
+        colour = &c.GetButtonSelectedColour();
+        set = &c.GetButtonSelectedBackground();
+    } else if (b.hover) {
+        colour = &c.GetButtonHoverColour();
+        set = &c.GetButtonHoverBackground();
+    } else {
+        colour = &c.GetButtonNormalColour();
+        set = &c.GetButtonNormalBackground();
+    }
+    const wxRect& r = b.rect;
+    if (!r.Intersects(updateRect))
+        return;
+    wxRect arrow = r;
+    if (b.pressed)
+        arrow.y += 1;
+    if (c.GetUseButtonBackground()) {
+        set->Draw(dc, r.x, r.y, r.width);
+        if (c.GetUseStdArrows())
+            DrawArrow(dc, b.direction, arrow);
+        return;
+    }
+    FillRect(dc, r, *colour);
+    if (b.pressed)
+        DrawSunken(dc, c, r);
+    else
+        DrawRaised(dc, c, r);
+    DrawArrow(dc, b.direction, arrow);
+}
+
+} // namespace
+
+// --- the control's drawing -------------------------------------------------------------------
+
+void wxStowlet::OnPaint(wxPaintEvent&)
+{
+    // Natively double-buffered toolkits paint straight into their back buffer; elsewhere this
+    // is a buffered paint DC. Only the damaged part is visited.
+    wxAutoBufferedPaintDC dc(this);
+    Render(dc, GetUpdateClientRect());
+}
+
+// Nothing is erased: painting covers every pixel, and erasing first would flicker.
+void wxStowlet::OnEraseBackground(wxEraseEvent&) { }
+
+void wxStowlet::Render(wxDC& dc, const wxRect& updateRect)
+{
+    PaintBackground(dc, *this, updateRect);
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext())
+        if (const wxStowletTab* tab = node->GetData())
+            PaintCaption(dc, *this, *tab, updateRect);
+    if (upButton)
+        PaintButton(dc, *this, *upButton, updateRect);
+    // The down button is hidden while it would overlap the up button.
+    if (upButton && downButton
+        && downButton->rect.y >= upButton->rect.y + upButton->rect.height - 1)
+        PaintButton(dc, *this, *downButton, updateRect);
+}
+
+// --- pre-rendered backgrounds ----------------------------------------------------------------
+
+void wxStowlet::PreDrawBackgroundBitmaps()
+{
+    RenderCaches(CacheTabNormal, CacheShortTabSelected + 1);
+    PreDrawItemBitmaps();
+}
+
+void wxStowlet::PreDrawItemBitmaps() { RenderCaches(CacheItemNormal, CacheItemSelected + 1); }
+
+// Renders caches first..last-1 at the current window width. Each shows only what its set
+// covers (the rest, and magenta pixels of the set, are masked). A cache whose size would not be
+// positive is left null and is not drawn.
+void wxStowlet::RenderCaches(int first, int last)
+{
+    const int width = GetSize().x;
+    for (int i = std::max(first, 0); i < std::min(last, int(CacheCount)); ++i) {
+        const wxStowletBitmapSet* set;
+        wxSize size;
+        switch (i) {
+        case CacheTabNormal:
+        case CacheTabHover:
+        case CacheTabSelected:
+        case CacheShortTabNormal:
+        case CacheShortTabHover:
+        case CacheShortTabSelected: {
+            const int look = (i - CacheTabNormal) % 3;
+            set = look == 0 ? &m_tabNormalBackground
+                : look == 1 ? &m_tabHoverBackground
+                            : &m_tabSelectedBackground;
+            size = wxSize(
+                i < CacheShortTabNormal ? width : std::max(width - m_tabHeight, 0), m_tabHeight);
+            break;
+        }
+        default: {
+            const int look = i - CacheItemNormal;
+            set = look == 0 ? &m_itemNormalBackground
+                : look == 1 ? &m_itemHoverBackground
+                            : &m_itemSelectedBackground;
+            size = wxSize(width - 2, m_itemHeight);
+            break;
+        }
+        }
+        m_caches[i] = wxNullBitmap;
+        if (size.x <= 0 || size.y <= 0)
+            continue;
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(wxBrush(MaskColour()));
+            dc.Clear();
+            // Caption caches follow the caption rule, so a cached caption looks exactly like
+            // one drawn piece by piece.
+            set->Draw(dc, 0, 0, size.x, i < CacheItemNormal);
+        }
+        bitmap.SetMask(new wxMask(bitmap, MaskColour()));
+        m_caches[i] = bitmap;
+    }
+}

@@ -1,6 +1,8 @@
 // The event log: one line per notification of the palette control, written as separate appends
 // and ended by "\r\n". The same handlers keep the command panel in step with the control; they
 // run from the event loop, so they read the control's state after the whole operation.
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
@@ -16,6 +18,16 @@ void EnableAll(bool enable, std::initializer_list<wxWindow*> windows)
 {
     for (wxWindow* window : windows)
         window->Enable(enable);
+}
+
+// Shows value in the spinner. A value beyond its range (an item added past the last index, a
+// skin with more icons) widens the range first, so the field never shows a clamped number that
+// the Rename and Delete buttons would then act on.
+void ShowInSpinner(wxSpinCtrl* spinner, int value)
+{
+    if (value < spinner->GetMin() || value > spinner->GetMax())
+        spinner->SetRange(std::min(value, spinner->GetMin()), std::max(value, spinner->GetMax()));
+    spinner->SetValue(value);
 }
 
 } // namespace
@@ -45,9 +57,9 @@ void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
     EnableAll(items > 0, { m_swapItemFirst, m_swapItemSecond });
     m_tabName->SetValue(tab->GetCaption());
     const int index = m_palette->GetTabIndex(tab);
-    m_tabIndex->SetValue(index);
-    m_itemTab->SetValue(index);
-    m_tabIcon->SetValue(tab->GetIconIndex());
+    ShowInSpinner(m_tabIndex, index);
+    ShowInSpinner(m_itemTab, index);
+    ShowInSpinner(m_tabIcon, tab->GetIconIndex());
 }
 
 void StowletTestFrame::OnTabAdded(wxStowletEvent& event)
@@ -117,11 +129,11 @@ void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
     Log(_("\r\n"));
 
     if (tab) {
-        m_itemTab->SetValue(m_palette->GetTabIndex(tab));
-        m_itemIndex->SetValue(tab->GetItemIndex(item));
+        ShowInSpinner(m_itemTab, m_palette->GetTabIndex(tab));
+        ShowInSpinner(m_itemIndex, tab->GetItemIndex(item));
     }
     m_itemName->SetValue(item->GetCaption());
-    m_itemIcon->SetValue(item->GetIconIndex());
+    ShowInSpinner(m_itemIcon, item->GetIconIndex());
 }
 
 void StowletTestFrame::OnItemAdded(wxStowletEvent& event)

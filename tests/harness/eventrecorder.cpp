@@ -2,23 +2,28 @@
 
 namespace {
 
-const wxEventType* const kTypes[] = {
-    &wxEVT_STOWLET_TAB_SELECTED, &wxEVT_STOWLET_ITEM_SELECTED, &wxEVT_STOWLET_TABS_SWAPPED,
-    &wxEVT_STOWLET_ITEMS_SWAPPED, &wxEVT_STOWLET_TAB_ADDED,   &wxEVT_STOWLET_ITEM_ADDED,
-    &wxEVT_STOWLET_TAB_DELETED,  &wxEVT_STOWLET_ITEM_DELETED, &wxEVT_STOWLET_SKIN_LOADED,
+const wxEventTypeTag<wxStowletEvent>* const kTypes[] = {
+    &wxEVT_STOWLET_TAB_SELECTED,
+    &wxEVT_STOWLET_ITEM_SELECTED,
+    &wxEVT_STOWLET_TABS_SWAPPED,
+    &wxEVT_STOWLET_ITEMS_SWAPPED,
+    &wxEVT_STOWLET_TAB_ADDED,
+    &wxEVT_STOWLET_ITEM_ADDED,
+    &wxEVT_STOWLET_TAB_DELETED,
+    &wxEVT_STOWLET_ITEM_DELETED,
+    &wxEVT_STOWLET_SKIN_LOADED,
     &wxEVT_STOWLET_SKIN_SAVED,
 };
 
-const char* const kNames[] = {"TAB_SELECTED", "ITEM_SELECTED", "TABS_SWAPPED", "ITEMS_SWAPPED",
-                              "TAB_ADDED",    "ITEM_ADDED",    "TAB_DELETED",  "ITEM_DELETED",
-                              "SKIN_LOADED",  "SKIN_SAVED"};
+const char* const kNames[] = { "TAB_SELECTED", "ITEM_SELECTED", "TABS_SWAPPED", "ITEMS_SWAPPED",
+    "TAB_ADDED", "ITEM_ADDED", "TAB_DELETED", "ITEM_DELETED", "SKIN_LOADED", "SKIN_SAVED" };
 
 } // namespace
 
 std::string EventName(wxEventType type)
 {
     for (size_t i = 0; i < WXSIZEOF(kTypes); ++i)
-        if (*kTypes[i] == type)
+        if (wxEventType(*kTypes[i]) == type)
             return kNames[i];
     return "?";
 }
@@ -28,16 +33,16 @@ void EventRecorder::Attach(wxWindow* window, wxStowlet* control)
     Detach();
     m_window = window;
     m_control = control;
-    for (const wxEventType* type : kTypes)
-        m_window->Bind(wxEventTypeTag<wxStowletEvent>(*type), &EventRecorder::OnEvent, this);
+    for (const auto* type : kTypes)
+        m_window->Bind(*type, &EventRecorder::OnEvent, this);
 }
 
 void EventRecorder::Detach()
 {
     if (!m_window)
         return;
-    for (const wxEventType* type : kTypes)
-        m_window->Unbind(wxEventTypeTag<wxStowletEvent>(*type), &EventRecorder::OnEvent, this);
+    for (const auto* type : kTypes)
+        m_window->Unbind(*type, &EventRecorder::OnEvent, this);
     m_window = nullptr;
     m_control = nullptr;
 }

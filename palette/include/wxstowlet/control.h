@@ -20,12 +20,7 @@ class wxDC;
 class wxStowletEvent;
 
 // Display styles (the Style setting).
-enum
-{
-    wxSTOWLET_STYLE_LIST = 0,
-    wxSTOWLET_STYLE_THUMBNAILS = 1,
-    wxSTOWLET_STYLE_ICONS = 2
-};
+enum { wxSTOWLET_STYLE_LIST = 0, wxSTOWLET_STYLE_THUMBNAILS = 1, wxSTOWLET_STYLE_ICONS = 2 };
 
 // Id of the timer driving the slide animation.
 enum { wxSTOWLET_TIMER_ID = 11001 };
@@ -35,7 +30,7 @@ class wxStowlet : public wxControl
 public:
     wxStowlet(); // for creation by class name only: makes no window
     wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-              const wxSize& size = wxDefaultSize, long style = 0);
+        const wxSize& size = wxDefaultSize, long style = 0);
     // Deletes the timer and the scroll buttons, then every tab. Sends nothing.
     ~wxStowlet() override;
 
@@ -131,13 +126,13 @@ public:
     void SetTabSelectedFont(const wxFont& font);
     bool GetUseTabBackground() const { return m_useTabBackground; }
     void SetUseTabBackground(bool value);
-    void GetTabBackground(wxStowletBitmapSet& normal, wxStowletBitmapSet& hover,
-                          wxStowletBitmapSet& selected) const;
+    void GetTabBackground(
+        wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     const wxStowletBitmapSet& GetTabNormalBackground() const { return m_tabNormalBackground; }
     const wxStowletBitmapSet& GetTabHoverBackground() const { return m_tabHoverBackground; }
     const wxStowletBitmapSet& GetTabSelectedBackground() const { return m_tabSelectedBackground; }
     void SetTabBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
-                          const wxStowletBitmapSet& selected);
+        const wxStowletBitmapSet& selected);
     // Loads the strip, stores the icon size, empties the list first when clear, appends the cut
     // pieces, stores the path. No repaint.
     void SetTabIcons(const wxString& path, int imageWidth, int imageHeight, bool clear);
@@ -175,16 +170,13 @@ public:
     void SetUseItemHoverBackground(bool value);
     bool GetUseItemSelectedBackground() const { return m_useItemSelectedBackground; }
     void SetUseItemSelectedBackground(bool value);
-    void GetItemBackground(wxStowletBitmapSet& normal, wxStowletBitmapSet& hover,
-                           wxStowletBitmapSet& selected) const;
+    void GetItemBackground(
+        wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     const wxStowletBitmapSet& GetItemNormalBackground() const { return m_itemNormalBackground; }
     const wxStowletBitmapSet& GetItemHoverBackground() const { return m_itemHoverBackground; }
-    const wxStowletBitmapSet& GetItemSelectedBackground() const
-    {
-        return m_itemSelectedBackground;
-    }
+    const wxStowletBitmapSet& GetItemSelectedBackground() const { return m_itemSelectedBackground; }
     void SetItemBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
-                           const wxStowletBitmapSet& selected);
+        const wxStowletBitmapSet& selected);
     void SetItemIcons(const wxString& path, int imageWidth, int imageHeight, bool clear);
     void GetItemIcons(wxString& path, int& imageWidth, int& imageHeight) const;
     const wxString& GetItemIconsPath() const { return m_itemIconsPath; }
@@ -202,8 +194,8 @@ public:
     void SetButtonSelectedColour(const wxColour& colour);
     bool GetUseButtonBackground() const { return m_useButtonBackground; }
     void SetUseButtonBackground(bool value);
-    void GetButtonBackground(wxStowletBitmapSet& normal, wxStowletBitmapSet& hover,
-                             wxStowletBitmapSet& selected) const;
+    void GetButtonBackground(
+        wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     const wxStowletBitmapSet& GetButtonNormalBackground() const { return m_buttonNormalBackground; }
     const wxStowletBitmapSet& GetButtonHoverBackground() const { return m_buttonHoverBackground; }
     const wxStowletBitmapSet& GetButtonSelectedBackground() const
@@ -211,12 +203,11 @@ public:
         return m_buttonSelectedBackground;
     }
     void SetButtonBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
-                             const wxStowletBitmapSet& selected);
+        const wxStowletBitmapSet& selected);
 
     // The nine pre-rendered backgrounds (tab full width, tab short, item; normal, hover,
     // selected each). Null until rendered.
-    enum CacheIndex
-    {
+    enum CacheIndex {
         CacheTabNormal,
         CacheTabHover,
         CacheTabSelected,
@@ -231,9 +222,9 @@ public:
     const wxBitmap& GetCachedBackground(int index) const { return m_caches[index]; }
 
     // --- structure: geometry is data that painting, hit testing and tests read ------------
-    wxStowletTabList tabs;                 // display order, index 0 at the top; owns the tabs
-    wxStowletTab* selectedTab = nullptr;   // the open tab
-    wxStowletTab* previousTab = nullptr;   // open before the last change; animation source
+    wxStowletTabList tabs; // display order, index 0 at the top; owns the tabs
+    wxStowletTab* selectedTab = nullptr; // the open tab
+    wxStowletTab* previousTab = nullptr; // open before the last change; animation source
     wxToolItemEditorTextCtrl* editor = nullptr;
     wxStowletScrollButton* upButton = nullptr;
     wxStowletScrollButton* downButton = nullptr;
@@ -241,10 +232,12 @@ public:
 
     // Queues a notification on the control's own event handler.
     void SendStowletEvent(wxEventType type, wxStowletTab* tab = nullptr,
-                          wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
+        wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
 
 protected:
     void DoThaw() override;
+    // Brings deferred geometry up to date before any event reaches the handlers.
+    bool TryBefore(wxEvent& event) override;
 
 private:
     friend class wxStowletTab;
@@ -253,6 +246,16 @@ private:
     void Init();
     void CreateParts();
     void RenderCaches(int first, int last);
+
+    // While frozen, AddItem into the open tab leaves its scroll-into-view to Thaw (or to the
+    // next operation that needs geometry): only the last one decides the result.
+    wxStowletTab* m_pendingTab = nullptr;
+    int m_pendingIndex = -1;
+    void FlushPendingLayout();
+    void DeferEnsureItemVisible(wxStowletTab* tab, int index);
+    // UpdateLayout, leaving the items of skip where they are (its caller places them).
+    void UpdateLayoutExcept(wxStowletTab* skip);
+    bool IsOwnTab(const wxStowletTab* tab) const { return GetTabIndex(tab) >= 0; }
 
     // event handlers
     void OnPaint(wxPaintEvent& event);

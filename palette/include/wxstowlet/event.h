@@ -11,7 +11,7 @@
 class wxStowletEvent : public wxCommandEvent
 {
 public:
-    wxStowletEvent(wxEventType type = wxEVT_NULL, int id = 0);
+    wxStowletEvent(wxEventType type = 0, int id = 0); // by name: type 0, id 0
     wxStowletEvent(const wxStowletEvent& other) = default;
 
     wxEvent* Clone() const override { return new wxStowletEvent(*this); }

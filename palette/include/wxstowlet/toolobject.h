@@ -27,15 +27,15 @@ public:
     // Tab: the caption bar in control client coordinates. Item: its cell relative to the
     // top-left corner of its tab's clientRect. Written by layout only.
     wxRect rect;
-    wxString toolTip;     // shown as the control's tooltip while the mouse is over the object
-    int id;               // the caller's number, never interpreted
-    wxStowlet* owner;     // the control the object belongs to; not owning
-    wxString caption;     // drawn on the object and edited in place
-    int iconIndex;        // into the control's tab or item icon list; out of range: no icon
+    wxString toolTip; // shown as the control's tooltip while the mouse is over the object
+    int id; // the caller's number, never interpreted
+    wxStowlet* owner; // the control the object belongs to; not owning
+    wxString caption; // drawn on the object and edited in place
+    int iconIndex; // into the control's tab or item icon list; out of range: no icon
     bool selected = false; // tab: the open tab; item: the selected item of its tab
-    bool pressed = false;  // the left button went down on the object and is still held
-    bool hover = false;    // the mouse is over the object
-    bool movable = true;   // SwapItems refuses an item whose flag is false
+    bool pressed = false; // the left button went down on the object and is still held
+    bool hover = false; // the mouse is over the object
+    bool movable = true; // SwapItems refuses an item whose flag is false
     bool deletable = true; // DeleteTab and DeleteItem refuse an object whose flag is false
 
     const wxString& GetCaption() const { return caption; }
@@ -132,14 +132,14 @@ public:
     void OnMotion(wxMouseEvent& event);
     void OnClientMotion(wxMouseEvent& event);
 
-    wxRect clientRect;            // the open tab's item area; empty for every other tab
-    wxStowletItemArray items;     // in display order; owned
-    int hoverIndex = -1;          // item under the mouse, -1 for none
-    int selectedIndex = -1;       // selected item, -1 for none
-    int firstVisible = -1;        // items firstVisible <= i < lastVisible are painted and hit
+    wxRect clientRect; // the open tab's item area; empty for every other tab
+    wxStowletItemArray items; // in display order; owned
+    int hoverIndex = -1; // item under the mouse, -1 for none
+    int selectedIndex = -1; // selected item, -1 for none
+    int firstVisible = -1; // items firstVisible <= i < lastVisible are painted and hit
     int lastVisible = -1;
-    int style = 0;                // 0 List, 1 Thumbnails, 2 icon grid
-    wxWindow* window = nullptr;   // hosted instead of items; owned
+    int style = 0; // 0 List, 1 Thumbnails, 2 icon grid
+    wxWindow* window = nullptr; // hosted instead of items; owned
 
 private:
     friend class wxStowlet;
@@ -147,6 +147,41 @@ private:
     wxPoint CellPosition(int index) const;
     int ScrollAmount() const; // ItemSpacing + ItemHeight
     void SetItemHover(int index, bool hover);
+
+    // What the items' rectangles are known to hold, so that layout can skip work already done:
+    // items [0, count) sit at the closed-form cell of their index moved down by dy, all of the
+    // given size. count 0 means nothing is known.
+    struct LayoutKey
+    {
+        int count = 0;
+        int style = 0;
+        int itemHeight = 0;
+        int perRow = 0;
+        int dy = 0;
+        wxSize size;
+    };
+    LayoutKey layoutKey;
+
+    int NormalStyle() const;
+    // True when cells follow a closed form with y never decreasing (ItemHeight > 0).
+    bool HasRegularCells() const;
+    int CellsPerRow() const; // icon grid only
+    wxPoint RegularPosition(int i) const; // item i's cell at scroll offset 0
+    bool KeyMatchesSettings() const;
+    // Brings every item to its closed-form cell moved down by dy, in one pass.
+    void ApplyRegularLayout(int dy);
+    // The visible range that items at closed-form cells moved by dy would have.
+    void RegularVisibleRange(int dy, int& first, int& last) const;
+    // Steps of the scrolling loops in closed form: how many ScrollStep calls the loop would
+    // make before its condition or CanScroll fails. y and bottom are the target item's top and
+    // bottom; firstY and lastBottom the first item's top and the last item's bottom.
+    int StepsUp(int y, int firstY) const;
+    int StepsDown(int bottom, int lastBottom) const;
+    void NoteItemPlaced(int index);
+    // UpdateNewItem's selection and cell steps without the scroll into view (AddItem scrolls
+    // with EnsureItemVisible right after, which starts from a fresh layout).
+    void SelectNewItem(int index);
+    void RefreshClient();
 };
 
 WX_DECLARE_LIST(wxStowletTab, wxStowletTabList);

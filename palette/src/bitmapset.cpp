@@ -1,0 +1,26 @@
+// The three-part background: paths and the bitmaps loaded from them (drawing is with painting).
+#include "wxstowlet/bitmapset.h"
+#include "imageloader.h"
+
+namespace {
+
+// A non-empty path is stored and loaded; an empty one clears both.
+void AssignPiece(wxString& path, wxBitmap& bitmap, const wxString& newPath)
+{
+    path = newPath;
+    bitmap = newPath.empty() ? wxBitmap() : StowletLoadBitmap(newPath);
+}
+
+} // namespace
+
+wxStowletBitmapSet::wxStowletBitmapSet(
+    const wxString& leftPath, const wxString& middlePath, const wxString& rightPath)
+{
+    SetLeft(leftPath);
+    SetMiddle(middlePath);
+    SetRight(rightPath);
+}
+
+void wxStowletBitmapSet::SetLeft(const wxString& path) { AssignPiece(leftPath, left, path); }
+void wxStowletBitmapSet::SetMiddle(const wxString& path) { AssignPiece(middlePath, middle, path); }
+void wxStowletBitmapSet::SetRight(const wxString& path) { AssignPiece(rightPath, right, path); }

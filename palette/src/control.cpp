@@ -1,0 +1,259 @@
+// The control window: construction, destruction, the event table, tab operations and the
+// queueing of notifications.
+#include <wx/log.h>
+#include <wx/settings.h>
+
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxStowlet, wxControl);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(wxStowlet, wxControl)
+    EVT_PAINT(wxStowlet::OnPaint)
+    EVT_ERASE_BACKGROUND(wxStowlet::OnEraseBackground)
+    EVT_SIZE(wxStowlet::OnSize)
+    EVT_CONTEXT_MENU(wxStowlet::OnContextMenu)
+    EVT_LEFT_DOWN(wxStowlet::OnLeftDown)
+    EVT_LEFT_UP(wxStowlet::OnLeftUp)
+    EVT_MOUSEWHEEL(wxStowlet::OnMouseWheel)
+    EVT_MOTION(wxStowlet::OnMotion)
+    EVT_LEAVE_WINDOW(wxStowlet::OnLeaveWindow)
+    EVT_TIMER(wxSTOWLET_TIMER_ID, wxStowlet::OnTimer)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    wxStowletScrollButton::wxStowletScrollButton(wxStowlet* owner, int direction, int size)
+    : rect(0, 0, size, size)
+    , toolTip(wxGetTranslation("Scroll ")
+          + (direction == wxSTOWLET_SCROLL_UP ? wxGetTranslation("Up") : wxGetTranslation("Down")))
+    , direction(direction)
+    , owner(owner)
+{
+}
+
+// --- construction ----------------------------------------------------------------------------
+
+wxStowlet::wxStowlet() { tabs.DeleteContents(true); }
+
+wxStowlet::wxStowlet(
+    wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxControl(parent, id, pos, size, style, wxDefaultValidator, "control")
+{
+    // The paint handler fills every pixel; nothing is erased first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Init();
+    CreateParts();
+}
+
+// The defaults of every setting. Colours that copy the background and the fonts are taken once,
+// here, and do not follow later changes of the window's own.
+void wxStowlet::Init()
+{
+    const wxColour background = GetBackgroundColour();
+    const wxFont font = GetFont();
+    m_borderHighlightPen = wxPen(wxColour(255, 255, 255), 1, wxPENSTYLE_SOLID);
+    m_borderShadowPen = wxPen(wxColour(128, 128, 128), 1, wxPENSTYLE_SOLID);
+    m_tabNormalColour = m_tabHoverColour = m_tabSelectedColour = background;
+    m_tabTextColour = wxColour(0, 0, 0);
+    m_tabNormalFont = m_tabHoverFont = m_tabSelectedFont = font;
+    m_itemNormalColour = background;
+    m_itemHoverColour = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
+    m_itemSelectedColour = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    m_itemTextColour = wxColour(0, 0, 0);
+    m_itemNormalFont = m_itemHoverFont = m_itemSelectedFont = font;
+    m_buttonNormalColour = m_buttonHoverColour = m_buttonSelectedColour = background;
+}
+
+void wxStowlet::CreateParts()
+{
+    timer = new wxTimer(this, wxSTOWLET_TIMER_ID);
+    editor = new wxToolItemEditorTextCtrl(
+        this, nullptr, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+    upButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_UP, m_tabHeight);
+    downButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_DOWN, m_tabHeight);
+    tabs.DeleteContents(true);
+}
+
+wxStowlet::~wxStowlet()
+{
+    if (timer)
+        timer->Stop();
+    delete timer;
+    timer = nullptr;
+    delete upButton;
+    delete downButton;
+    upButton = downButton = nullptr;
+    // No edit may write into a tab or item that goes away with the list below.
+    if (editor)
+        editor->editedObject = nullptr;
+    m_pendingTab = nullptr;
+    selectedTab = previousTab = nullptr;
+}
+
+void wxStowlet::OnContextMenu(wxContextMenuEvent&) { }
+
+// --- notifications ---------------------------------------------------------------------------
+
+void wxStowlet::SendStowletEvent(
+    wxEventType type, wxStowletTab* tab, wxStowletItem* item, int index, int secondIndex)
+{
+    wxStowletEvent event(type, GetId());
+    event.SetEventObject(this);
+    event.SetTab(tab);
+    event.SetItem(item);
+    event.SetIndex(index);
+    event.SetSecondIndex(secondIndex);
+    GetEventHandler()->AddPendingEvent(event);
+}
+
+// --- deferred geometry -----------------------------------------------------------------------
+
+void wxStowlet::DeferEnsureItemVisible(wxStowletTab* tab, int index)
+{
+    m_pendingTab = tab;
+    m_pendingIndex = index;
+}
+
+void wxStowlet::FlushPendingLayout()
+{
+    if (!m_pendingTab)
+        return;
+    wxStowletTab* tab = m_pendingTab;
+    m_pendingTab = nullptr;
+    if (!IsOwnTab(tab))
+        return;
+    tab->EnsureItemVisible(m_pendingIndex);
+    Refresh();
+}
+
+void wxStowlet::DoThaw()
+{
+    FlushPendingLayout();
+    wxControl::DoThaw();
+}
+
+bool wxStowlet::TryBefore(wxEvent& event)
+{
+    if (m_pendingTab) {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI)
+            FlushPendingLayout();
+    }
+    return wxControl::TryBefore(event);
+}
+
+// --- tabs ------------------------------------------------------------------------------------
+
+wxStowletTab* wxStowlet::GetTab(int index) const
+{
+    if (index < 0 || index >= GetTabCount())
+        return nullptr;
+    return tabs.Item(index)->GetData();
+}
+
+int wxStowlet::GetTabIndex(const wxStowletTab* tab) const
+{
+    if (!tab)
+        return -1;
+    int index = 0;
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext(), ++index)
+        if (node->GetData() == tab)
+            return index;
+    return -1;
+}
+
+int wxStowlet::AddTab(wxStowletTab* tab)
+{
+    if (!tab)
+        return -1;
+    // A tab belongs to one control: adding it twice would delete it twice.
+    if (tab->owner) {
+        wxLogDebug("AddTab: tab \"%s\" already belongs to a control", tab->GetCaption());
+        return -1;
+    }
+    FlushPendingLayout();
+    if (editor && editor->IsShown())
+        CommitEdit();
+    // A flag set before the tab was added would make the selection below a no-op and leave the
+    // control with a flagged tab that is not its open tab.
+    tab->selected = false;
+    tabs.Append(tab);
+    tab->owner = this;
+    if (!selectedTab)
+        tab->Select(true);
+    const int index = GetTabCount() - 1;
+    LayoutTabs(false, true, true);
+    Refresh();
+    SendStowletEvent(wxEVT_STOWLET_TAB_ADDED, tab);
+    if (m_selectNewTab && !tab->selected)
+        tab->Select(true);
+    return index;
+}
+
+bool wxStowlet::DeleteTab(int index)
+{
+    wxStowletTab* tab = GetTab(index);
+    if (!tab || !tab->deletable)
+        return false;
+    FlushPendingLayout();
+    // An edit of the tab's caption or of one of its items ends here, dropped: committing would
+    // write into an object that is about to be destroyed.
+    if (wxStowletItem* edited = GetEditedObject())
+        if (edited == tab || edited->parentTab == tab)
+            CloseEditor(false);
+
+    wxStowletTab* wasOpen = selectedTab;
+    selectedTab = nullptr;
+    if (previousTab == tab)
+        previousTab = nullptr;
+    tabs.DeleteNode(tabs.Item(index));
+
+    if (GetTabCount() > 0) {
+        wxStowletTab* neighbour = GetTab(index > 0 ? index - 1 : 0);
+        selectedTab = neighbour;
+        neighbour->Select(true);
+        if (wasOpen && wasOpen != tab && wasOpen != neighbour) {
+            wasOpen->selected = false;
+            wasOpen->HideWindow();
+        }
+    }
+    LayoutTabs(false, true, false);
+    UpdateLayout();
+    Refresh();
+    SendStowletEvent(wxEVT_STOWLET_TAB_DELETED, nullptr, nullptr, index);
+    return true;
+}
+
+bool wxStowlet::SwapTabs(int index1, int index2)
+{
+    if (index1 < 0 || index2 < 0 || index1 >= GetTabCount() || index2 >= GetTabCount())
+        return false;
+    wxStowletTabList::compatibility_iterator node1 = tabs.Item(index1);
+    wxStowletTabList::compatibility_iterator node2 = tabs.Item(index2);
+    if (!node1 || !node2 || !node1->GetData() || !node2->GetData())
+        return false;
+    FlushPendingLayout();
+    wxStowletTab* tab1 = node1->GetData();
+    node1->SetData(node2->GetData());
+    node2->SetData(tab1);
+    LayoutTabs(false, true, true);
+    SendStowletEvent(wxEVT_STOWLET_TABS_SWAPPED, nullptr, nullptr, index1, index2);
+    return true;
+}
+
+void wxStowlet::SetSelectedTab(wxStowletTab* tab)
+{
+    if (tab == selectedTab)
+        return;
+    FlushPendingLayout();
+    if (selectedTab) {
+        selectedTab->Select(false);
+        selectedTab->HideWindow();
+    }
+    previousTab = selectedTab;
+    selectedTab = tab;
+    if (timer)
+        timer->Start(10, wxTIMER_CONTINUOUS);
+}

@@ -1,0 +1,20 @@
+// The notification event class and its ten types.
+#include "wxstowlet/event.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxStowletEvent, wxCommandEvent);
+
+wxDEFINE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_TABS_SWAPPED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_ITEMS_SWAPPED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_TAB_ADDED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_ADDED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_TAB_DELETED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_DELETED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_SKIN_LOADED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
+
+wxStowletEvent::wxStowletEvent(wxEventType type, int id)
+    : wxCommandEvent(type, id)
+{
+}

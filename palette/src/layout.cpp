@@ -1,0 +1,498 @@
+// Geometry: caption bars, the open tab's area, item cells, the visible range, scrolling and the
+// size handler.
+//
+// Layout and scrolling are specified as step-by-step walks (relayout every tab, then scroll one
+// step at a time, each step moving every item). The results are kept exactly, but reached
+// without the repeated work: item cells follow a closed form, so the number of scroll steps a
+// loop would take is computed directly, a tab remembers which layout its items already hold
+// (LayoutKey) and skips writing it again, and the visible range is found by binary search.
+#include <algorithm>
+#include <cstdint>
+
+#include <wx/log.h>
+
+#include "wxstowlet/control.h"
+
+namespace {
+
+// Rounds a / b up for b > 0.
+int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+} // namespace
+
+// --- tab layout ------------------------------------------------------------------------------
+
+void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
+{
+    // A control made by class name has no window and no buttons to place.
+    if (!upButton || !downButton)
+        return;
+    FlushPendingLayout();
+    const wxSize size = GetSize();
+    const int W = size.x, H = size.y;
+    const int TH = m_tabHeight, TS = m_tabSpacing;
+    const int n = GetTabCount();
+
+    downButton->rect.y = H - downButton->rect.height;
+    upButton->rect.SetSize(wxSize(TH, TH));
+    downButton->rect.SetSize(wxSize(TH, TH));
+
+    bool upPlaced = false, downPlaced = false;
+    wxStowletTab* openTab = nullptr;
+    wxStowletTab* open = nullptr;
+    int y = 0;
+    int i = 0;
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext(), ++i) {
+        wxStowletTab* tab = node->GetData();
+        if (!force && (int64_t(n) + 1) * TH > H) {
+            // Too short for every caption and one more: the captions stay where the last full
+            // layout put them.
+            const int selected = GetTabIndex(selectedTab);
+            if (wxStowletTab* follower = GetTab(selected >= 0 ? selected + 1 : -1))
+                downButton->rect.y = follower->rect.y;
+            upPlaced = downPlaced = true;
+            openTab = selectedTab;
+            break;
+        }
+        tab->rect = wxRect(0, y, W, TH);
+        tab->clientRect = wxRect();
+        if (open) {
+            tab->rect.width = W - TH;
+            downButton->rect.SetPosition(wxPoint(W - TH, y));
+            downPlaced = true;
+            open = nullptr;
+        } else if (tab->selected) {
+            tab->rect.width = W - TH;
+            upButton->rect.SetPosition(wxPoint(W - TH, y));
+            upPlaced = true;
+            open = openTab = tab;
+            y = std::max(H - (n - i) * (TH + TS), y + m_itemHeight + m_itemSpacing);
+        }
+        y += TH + TS;
+    }
+
+    if (n > 0) {
+        if (!upPlaced)
+            upButton->rect.SetPosition(wxPoint(W - TH - 1, 1));
+        if (!downPlaced)
+            downButton->rect.SetPosition(wxPoint(W - TH, H - TH));
+        if (openTab) {
+            const int top = openTab->rect.y + TH - 1;
+            openTab->clientRect = wxRect(1, top, W - 2, downButton->rect.y - top);
+        }
+    }
+    if (openTab && layoutItems)
+        openTab->RelayoutItems(true, true, false);
+    if (refresh && IsShown())
+        Refresh();
+}
+
+void wxStowlet::UpdateLayout()
+{
+    FlushPendingLayout();
+    UpdateLayoutExcept(nullptr);
+}
+
+void wxStowlet::UpdateLayoutExcept(wxStowletTab* skip)
+{
+    LayoutTabs(true, false, false);
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext())
+        if (node->GetData() != skip)
+            node->GetData()->RelayoutItems(true, true, false);
+    if (!selectedTab)
+        return;
+    selectedTab->PlaceWindow();
+    if (wxWindow* window = selectedTab->GetWindow()) {
+        const wxSize windowSize = window->GetSize();
+        const wxRect& client = selectedTab->clientRect;
+        wxLogDebug("Selected tab %s [%ix%i] child (%i,%i) - (%ix%i)", selectedTab->GetCaption(),
+            windowSize.x, windowSize.y, client.x, client.y, client.width, client.height);
+    }
+}
+
+void wxStowlet::OnSize(wxSizeEvent&)
+{
+    FlushPendingLayout();
+    if (m_preDrawBackgrounds)
+        PreDrawBackgroundBitmaps();
+    else if (m_useItemNormalBackground || m_useItemHoverBackground || m_useItemSelectedBackground)
+        PreDrawItemBitmaps();
+    LayoutTabs(false, true, false);
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext())
+        node->GetData()->RelayoutItems(false, true, false);
+    if (selectedTab) {
+        selectedTab->PlaceWindow();
+        const wxRect& r = selectedTab->rect;
+        wxLogDebug("Selected tab rect [%i,%i], [w=%i,h=%i]", r.x, r.y, r.width, r.height);
+    }
+    if (tabs.IsEmpty()) {
+        const wxSize size = GetSize();
+        upButton->rect.SetPosition(wxPoint(size.x - m_tabHeight, 0));
+        downButton->rect.SetPosition(wxPoint(size.x - m_tabHeight, size.y - m_tabHeight));
+    }
+    Refresh();
+}
+
+// --- item cells ------------------------------------------------------------------------------
+
+int wxStowletTab::NormalStyle() const
+{
+    return style == wxSTOWLET_STYLE_THUMBNAILS || style == wxSTOWLET_STYLE_ICONS
+        ? style
+        : wxSTOWLET_STYLE_LIST;
+}
+
+int wxStowletTab::ScrollAmount() const
+{
+    return owner ? owner->GetItemSpacing() + owner->GetItemHeight() : 0;
+}
+
+wxSize wxStowletTab::CellSize() const
+{
+    if (!owner)
+        return wxSize();
+    const int IH = owner->GetItemHeight();
+    if (NormalStyle() == wxSTOWLET_STYLE_ICONS)
+        return wxSize(IH, IH);
+    return wxSize(owner->GetSize().x - 2, IH);
+}
+
+// From the predecessor's cell, as layout walks the items in order.
+wxPoint wxStowletTab::CellPosition(int index) const
+{
+    const int style = NormalStyle();
+    if (index <= 0 || !GetItem(index - 1))
+        return style == wxSTOWLET_STYLE_LIST ? wxPoint(0, 1) : wxPoint(4, 2);
+    const wxRect& prev = items[index - 1]->rect;
+    if (style != wxSTOWLET_STYLE_ICONS)
+        return wxPoint(prev.x, prev.y + (owner ? owner->GetItemHeight() : 0));
+    const wxSize cell = CellSize();
+    const int rowWidth = owner ? owner->GetSize().x - 6 : 0;
+    if (prev.x + 2 * cell.x > rowWidth)
+        return wxPoint(4, prev.y + cell.y);
+    return wxPoint(prev.x + cell.x, prev.y);
+}
+
+bool wxStowletTab::HasRegularCells() const { return owner && owner->GetItemHeight() > 0; }
+
+// Cells in one row of the icon grid: the walk wraps once x + 2 x cell exceeds the row width.
+int wxStowletTab::CellsPerRow() const
+{
+    const int cell = owner->GetItemHeight();
+    const int rowWidth = owner->GetSize().x - 6;
+    if (rowWidth < 4)
+        return 1;
+    return std::max(1, (rowWidth - 4) / cell);
+}
+
+wxPoint wxStowletTab::RegularPosition(int i) const
+{
+    const int IH = owner->GetItemHeight();
+    switch (NormalStyle()) {
+    case wxSTOWLET_STYLE_THUMBNAILS:
+        return wxPoint(4, 2 + i * IH);
+    case wxSTOWLET_STYLE_ICONS: {
+        const int perRow = CellsPerRow();
+        return wxPoint(4 + (i % perRow) * IH, 2 + (i / perRow) * IH);
+    }
+    default:
+        return wxPoint(0, 1 + i * IH);
+    }
+}
+
+bool wxStowletTab::KeyMatchesSettings() const
+{
+    const int style = NormalStyle();
+    return layoutKey.style == style && layoutKey.itemHeight == owner->GetItemHeight()
+        && (style != wxSTOWLET_STYLE_ICONS || layoutKey.perRow == CellsPerRow())
+        && layoutKey.size == CellSize();
+}
+
+void wxStowletTab::ApplyRegularLayout(int dy)
+{
+    const int count = GetItemCount();
+    const wxSize size = CellSize();
+    int start = 0;
+    if (layoutKey.count > 0 && KeyMatchesSettings()) {
+        start = std::min(layoutKey.count, count);
+        const int delta = dy - layoutKey.dy;
+        if (delta != 0)
+            for (int i = 0; i < start; ++i)
+                items[i]->rect.y += delta;
+    }
+    for (int i = start; i < count; ++i) {
+        const wxPoint pos = RegularPosition(i);
+        items[i]->rect = wxRect(pos.x, pos.y + dy, size.x, size.y);
+    }
+    layoutKey.count = count;
+    layoutKey.style = NormalStyle();
+    layoutKey.itemHeight = owner->GetItemHeight();
+    layoutKey.perRow = layoutKey.style == wxSTOWLET_STYLE_ICONS ? CellsPerRow() : 0;
+    layoutKey.dy = dy;
+    layoutKey.size = size;
+    UpdateVisibleRange();
+}
+
+// Keeps the layout key true after one item's cell was computed from its predecessor.
+void wxStowletTab::NoteItemPlaced(int index)
+{
+    if (!HasRegularCells()) {
+        layoutKey.count = 0;
+        return;
+    }
+    const wxRect& r = items[index]->rect;
+    if (layoutKey.count == 0) {
+        if (index == 0 && r.GetPosition() == RegularPosition(0) && r.GetSize() == CellSize()) {
+            layoutKey.count = 1;
+            layoutKey.style = NormalStyle();
+            layoutKey.itemHeight = owner->GetItemHeight();
+            layoutKey.perRow = layoutKey.style == wxSTOWLET_STYLE_ICONS ? CellsPerRow() : 0;
+            layoutKey.dy = 0;
+            layoutKey.size = r.GetSize();
+        }
+        return;
+    }
+    bool follows = KeyMatchesSettings();
+    if (follows) {
+        const wxPoint pos = RegularPosition(index);
+        follows = r == wxRect(pos.x, pos.y + layoutKey.dy, layoutKey.size.x, layoutKey.size.y);
+    }
+    if (follows && index == layoutKey.count)
+        ++layoutKey.count;
+    else if (!follows && index < layoutKey.count)
+        layoutKey.count = index;
+}
+
+void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
+{
+    if (owner)
+        owner->FlushPendingLayout();
+    const int count = GetItemCount();
+    if (positions && sizes && HasRegularCells()) {
+        ApplyRegularLayout(0);
+    } else if (sizes && !positions && HasRegularCells()) {
+        const wxSize size = CellSize();
+        if (layoutKey.count != count || layoutKey.size != size)
+            for (int i = 0; i < count; ++i)
+                items[i]->rect.SetSize(size);
+        layoutKey.size = size;
+        UpdateVisibleRange();
+    } else {
+        // No closed form (ItemHeight <= 0): the plain walk.
+        const wxSize size = CellSize();
+        for (int i = 0; i < count; ++i) {
+            if (positions)
+                items[i]->rect.SetPosition(CellPosition(i));
+            if (sizes)
+                items[i]->rect.SetSize(size);
+        }
+        layoutKey.count = 0;
+        UpdateVisibleRange();
+    }
+    if (refresh)
+        RefreshClient();
+}
+
+void wxStowletTab::RefreshClient()
+{
+    if (owner)
+        owner->Refresh(true, &clientRect);
+}
+
+// --- visible range ---------------------------------------------------------------------------
+
+void wxStowletTab::UpdateVisibleRange()
+{
+    const int count = GetItemCount();
+    const int limit = clientRect.height - 1;
+    int first = -1, last = -1;
+    if (count > 0 && layoutKey.count == count && layoutKey.itemHeight > 0) {
+        // Cells at a closed form with a positive row height: y never decreases with the index.
+        wxStowletItem* const* begin = &items[0];
+        wxStowletItem* const* end = begin + count;
+        wxStowletItem* const* f = std::partition_point(
+            begin, end, [](const wxStowletItem* item) { return item->rect.y < 0; });
+        wxStowletItem* const* l
+            = std::partition_point(begin, end, [limit](const wxStowletItem* item) {
+                  return item->rect.y + item->rect.height < limit;
+              });
+        first = f == end ? -1 : int(f - begin);
+        last = l == end ? -1 : int(l - begin);
+    } else {
+        for (int i = 0; i < count && (first < 0 || last < 0); ++i) {
+            const wxRect& r = items[i]->rect;
+            if (first < 0 && r.y >= 0)
+                first = i;
+            if (last < 0 && r.y + r.height >= limit)
+                last = i;
+        }
+    }
+    firstVisible = first < 0 ? 0 : first;
+    lastVisible = last < 0 ? count : last;
+}
+
+void wxStowletTab::RegularVisibleRange(int dy, int& first, int& last) const
+{
+    const int count = GetItemCount();
+    const int height = CellSize().y;
+    const int limit = clientRect.height - 1;
+    int lo = 0, hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (RegularPosition(mid).y + dy < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    first = lo == count ? 0 : lo;
+    lo = 0, hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (RegularPosition(mid).y + dy + height < limit)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    last = lo;
+}
+
+// --- scrolling -------------------------------------------------------------------------------
+
+bool wxStowletTab::CanScroll(int direction) const
+{
+    if (owner)
+        owner->FlushPendingLayout();
+    // A step that does not move the items could never end a scrolling loop.
+    if (items.empty() || ScrollAmount() <= 0)
+        return false;
+    const int spacing = owner->GetItemSpacing();
+    if (direction == wxSTOWLET_SCROLL_UP)
+        return items[0]->rect.y - spacing < 0;
+    if (direction == wxSTOWLET_SCROLL_DOWN) {
+        const wxRect& last = items[items.size() - 1]->rect;
+        return last.y + last.height + spacing - 1 > clientRect.height;
+    }
+    return false;
+}
+
+void wxStowletTab::ScrollItems(int dy, bool refresh)
+{
+    if (owner)
+        owner->FlushPendingLayout();
+    const int count = GetItemCount();
+    for (int i = 0; i < count; ++i)
+        items[i]->rect.y += dy;
+    layoutKey.dy += dy;
+    UpdateVisibleRange();
+    if (refresh && owner) {
+        const wxRect band(0, clientRect.y, owner->GetSize().x, clientRect.height);
+        owner->Refresh(true, &band);
+    }
+}
+
+bool wxStowletTab::ScrollStep(int direction, bool refresh)
+{
+    if (!owner || !CanScroll(direction))
+        return false;
+    ScrollItems(direction == wxSTOWLET_SCROLL_UP ? ScrollAmount() : -ScrollAmount(), refresh);
+    return true;
+}
+
+int wxStowletTab::StepsUp(int y, int firstY) const
+{
+    const int64_t step = ScrollAmount();
+    if (step <= 0)
+        return 0;
+    const int64_t spacing = owner->GetItemSpacing();
+    const int64_t steps = std::min(CeilDiv(spacing - y, step), CeilDiv(spacing - firstY, step));
+    return int(std::max<int64_t>(0, steps));
+}
+
+int wxStowletTab::StepsDown(int bottom, int lastBottom) const
+{
+    const int64_t step = ScrollAmount();
+    if (step <= 0)
+        return 0;
+    const int64_t spacing = owner->GetItemSpacing();
+    const int64_t height = clientRect.height;
+    const int64_t steps = std::min(CeilDiv(int64_t(bottom) - height, step),
+        CeilDiv(int64_t(lastBottom) + spacing - 1 - height, step));
+    return int(std::max<int64_t>(0, steps));
+}
+
+bool wxStowletTab::EnsureVisible(int index)
+{
+    if (!owner || !GetItem(index))
+        return false;
+    owner->FlushPendingLayout();
+    wxStowletItem* item = items[index];
+    const wxRect r = item->rect;
+    const int bottom = r.y + r.height;
+    if (r.y >= 0 && bottom <= clientRect.height)
+        return true;
+    // The step loop, counted instead of walked: every step moves all items by the same amount,
+    // so the loop's conditions are linear in the number of steps.
+    const wxRect& lastRect = items[items.size() - 1]->rect;
+    int dy;
+    if (bottom > clientRect.height)
+        dy = -StepsDown(bottom, lastRect.y + lastRect.height) * ScrollAmount();
+    else
+        dy = StepsUp(r.y, items[0]->rect.y) * ScrollAmount();
+    if (dy != 0) {
+        ScrollItems(dy, true);
+        item->RefreshObject();
+    }
+    return true;
+}
+
+void wxStowletTab::EnsureItemVisible(int index)
+{
+    if (!owner)
+        return;
+    owner->FlushPendingLayout();
+    const int count = GetItemCount();
+    if (index >= count)
+        return;
+    const int spacing = owner->GetItemSpacing();
+    const int step = ScrollAmount();
+
+    if (!HasRegularCells()) {
+        owner->UpdateLayout();
+        UpdateVisibleRange();
+        wxStowletItem* item = GetItem(index);
+        if (!item || (firstVisible <= index && index <= lastVisible))
+            return;
+        if (item->rect.y < spacing) {
+            while (item->rect.y < spacing && CanScroll(wxSTOWLET_SCROLL_UP))
+                ScrollItems(step, false);
+        } else {
+            while (item->rect.y + item->rect.height > clientRect.height
+                && CanScroll(wxSTOWLET_SCROLL_DOWN))
+                ScrollItems(-step, false);
+        }
+        owner->Refresh();
+        return;
+    }
+
+    // The layout starts from the top; instead of placing every item there and then stepping
+    // them down, the final offset is computed first and the items are placed once.
+    owner->UpdateLayoutExcept(this);
+    int first, last;
+    RegularVisibleRange(0, first, last);
+    if (index < 0 || (first <= index && index <= last)) {
+        ApplyRegularLayout(0);
+        return;
+    }
+    const int height = CellSize().y;
+    const int y = RegularPosition(index).y;
+    int dy;
+    if (y < spacing)
+        dy = StepsUp(y, RegularPosition(0).y) * step;
+    else
+        dy = -StepsDown(y + height, RegularPosition(count - 1).y + height) * step;
+    ApplyRegularLayout(dy);
+    owner->Refresh();
+}

@@ -1,0 +1,158 @@
+// Item operations of a tab: add, delete, swap, and the selection of a newly added item.
+#include <wx/log.h>
+
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+
+int wxStowletTab::AddItem(wxStowletItem item)
+{
+    if (!owner)
+        return -1;
+    wxStowlet* control = owner;
+    const bool open = control->GetSelectedTab() == this;
+    // Frozen, the open tab's scroll into view waits for Thaw; every add would redo it anyway.
+    const bool defer = open && control->IsFrozen();
+    if (!defer)
+        control->FlushPendingLayout();
+    control->CloseEditor(true);
+
+    item.parentTab = this;
+    item.owner = control;
+    wxStowletItem* stored = new wxStowletItem(item);
+    items.Add(stored);
+    const int n = GetItemCount() - 1;
+    control->SendStowletEvent(wxEVT_STOWLET_ITEM_ADDED, this, stored);
+
+    if (GetItemCount() == 1 && control->GetShowSelectionAlways()) {
+        stored->Select(true);
+        selectedIndex = 0;
+    }
+    if (defer) {
+        const int previous = selectedIndex;
+        selectedIndex = n;
+        if (GetItem(previous))
+            items[previous]->Select(false);
+        stored->Select(true);
+        control->DeferEnsureItemVisible(this, n);
+    } else if (open) {
+        SelectNewItem(n);
+        EnsureItemVisible(n);
+        control->Refresh();
+    } else if (!control->GetSelectedTab()) {
+        Select(true);
+    }
+    return n;
+}
+
+void wxStowletTab::SelectNewItem(int index)
+{
+    const int previous = selectedIndex;
+    selectedIndex = index;
+    if (wxStowletItem* old = GetItem(previous)) {
+        old->Select(false);
+        old->RefreshObject();
+    }
+    wxStowletItem* item = GetItem(index);
+    if (!item)
+        return;
+    const wxSize size = CellSize();
+    item->Select(true);
+    item->rect.SetSize(size);
+    item->rect.SetPosition(CellPosition(index));
+    NoteItemPlaced(index);
+    wxLogDebug("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i", index, item->rect.x,
+        item->rect.y, item->rect.width, item->rect.height);
+}
+
+void wxStowletTab::UpdateNewItem(int index)
+{
+    if (owner)
+        owner->FlushPendingLayout();
+    SelectNewItem(index);
+    if (clientRect.width > 0 && clientRect.height > 0 && GetItem(index)) {
+        EnsureVisible(index);
+        UpdateVisibleRange();
+    }
+}
+
+bool wxStowletTab::DeleteItem(int index)
+{
+    wxStowletItem* item = GetItem(index);
+    if (!owner || !item || owner->GetEditedObject() == item)
+        return false;
+    owner->FlushPendingLayout();
+    owner->CloseEditor(true);
+    if (!item->deletable)
+        return false;
+
+    wxRect vacated = item->rect;
+    if (index == selectedIndex)
+        selectedIndex = -1;
+    // The hovered index keeps naming the same item, or none when that one goes.
+    if (hoverIndex == index)
+        hoverIndex = -1;
+    else if (hoverIndex > index)
+        --hoverIndex;
+    delete item;
+    items.RemoveAt(index);
+    owner->SendStowletEvent(wxEVT_STOWLET_ITEM_DELETED, this, nullptr, index);
+
+    // Every later item moves into its predecessor's cell, so slots keep their cells.
+    const int count = GetItemCount();
+    for (int i = index; i < count; ++i) {
+        wxStowletItem* moved = items[i];
+        std::swap(moved->rect, vacated);
+        if (moved->selected)
+            selectedIndex = i;
+    }
+    if (layoutKey.count > count)
+        layoutKey.count = count;
+    firstVisible = 0;
+    lastVisible = count;
+
+    if (count == 0) {
+        selectedIndex = firstVisible = lastVisible = -1;
+    } else if (owner->GetShowSelectionAlways()) {
+        const int candidate = index < count ? index : index - 1;
+        if (!GetItem(selectedIndex)) {
+            selectedIndex = candidate;
+            items[candidate]->Select(true);
+        }
+        EnsureVisible(candidate);
+    }
+    // Without ShowSelectionAlways selectedIndex follows the surviving selected item (it was
+    // moved with it above) and is -1 only when the deleted item was the selected one, so the
+    // selected flags and selectedIndex never disagree.
+    owner->Refresh();
+    return true;
+}
+
+bool wxStowletTab::SwapItems(int index1, int index2)
+{
+    wxStowletItem* first = GetItem(index1);
+    wxStowletItem* second = GetItem(index2);
+    if (!first || !second || !first->movable || !second->movable)
+        return false;
+    if (owner)
+        owner->FlushPendingLayout();
+    std::swap(first->rect, second->rect);
+    first->hover = second->hover = false;
+    wxStowletItem contents(*first);
+    *first = *second;
+    *second = contents;
+    if (selectedIndex == index1)
+        selectedIndex = index2;
+    else if (selectedIndex == index2)
+        selectedIndex = index1;
+    // An edit in progress follows the caption it shows, so Enter writes where the text came from.
+    if (owner && owner->editor && index1 != index2) {
+        if (owner->editor->editedObject == first)
+            owner->editor->editedObject = second;
+        else if (owner->editor->editedObject == second)
+            owner->editor->editedObject = first;
+    }
+    RefreshClient();
+    if (owner)
+        owner->SendStowletEvent(wxEVT_STOWLET_ITEMS_SWAPPED, this, nullptr, index1, index2);
+    return true;
+}

@@ -1,0 +1,152 @@
+// Tool objects: construction, selection, hosted windows, repainting and hit testing.
+#include <wx/window.h>
+
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+#include "wxstowlet/toolobject.h"
+
+// The list's implementation must follow its declaration.
+#include <wx/listimpl.cpp>
+WX_DEFINE_LIST(wxStowletTabList);
+
+// --- wxToolObject ----------------------------------------------------------------------------
+
+wxToolObject::wxToolObject(const wxString& caption, int id, int iconIndex)
+    : id(id)
+    , owner(nullptr)
+    , caption(caption)
+    , iconIndex(iconIndex)
+{
+}
+
+wxToolObject::~wxToolObject() { }
+
+// --- wxStowletItem ---------------------------------------------------------------------------
+
+wxStowletItem::wxStowletItem(const wxString& caption, int id, int iconIndex)
+    : wxToolObject(caption, id, iconIndex)
+{
+}
+
+wxStowletItem::~wxStowletItem() { }
+
+void wxStowletItem::Select(bool select)
+{
+    if (select == selected)
+        return;
+    selected = select;
+    if (select && owner)
+        owner->SendStowletEvent(wxEVT_STOWLET_ITEM_SELECTED, parentTab, this);
+}
+
+wxRect wxStowletItem::GetControlRect() const
+{
+    if (!parentTab)
+        return rect;
+    return wxRect(parentTab->clientRect.x + rect.x, parentTab->clientRect.y + rect.y, rect.width,
+        rect.height);
+}
+
+void wxStowletItem::RefreshObject()
+{
+    if (!owner)
+        return;
+    wxRect area = GetControlRect();
+    area.Inflate(1);
+    owner->Refresh(true, &area);
+}
+
+bool wxStowletItem::HitTest(int x, int y) const { return GetControlRect().Contains(x, y); }
+
+// --- wxStowletTab ----------------------------------------------------------------------------
+
+wxStowletTab::wxStowletTab(const wxString& caption, int id, int iconIndex)
+    : wxStowletItem(caption, id, iconIndex)
+{
+    isTab = true;
+}
+
+wxStowletTab::~wxStowletTab()
+{
+    if (window)
+        window->Destroy();
+    window = nullptr;
+    for (size_t i = 0; i < items.size(); ++i)
+        delete items[i];
+    items.clear();
+}
+
+void wxStowletTab::Select(bool select)
+{
+    if (select == selected)
+        return;
+    selected = select;
+    if (!select || !owner || owner->GetSelectedTab() == this)
+        return;
+    owner->SetSelectedTab(this);
+    RefreshObject();
+    owner->SendStowletEvent(wxEVT_STOWLET_TAB_SELECTED, this);
+}
+
+void wxStowletTab::RefreshObject()
+{
+    if (owner)
+        owner->Refresh(true, &rect);
+}
+
+bool wxStowletTab::HitTest(int x, int y) const { return rect.Contains(x, y); }
+
+wxStowletItem* wxStowletTab::GetItem(int index) const
+{
+    if (index < 0 || index >= GetItemCount())
+        return nullptr;
+    return items[index];
+}
+
+int wxStowletTab::GetItemIndex(const wxStowletItem* item) const
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == item)
+            return int(i);
+    return -1;
+}
+
+// --- hosted window ---------------------------------------------------------------------------
+
+void wxStowletTab::SetWindow(wxWindow* newWindow)
+{
+    // Giving the tab the window it already hosts must not destroy it.
+    if (newWindow == window)
+        return;
+    if (owner)
+        owner->FlushPendingLayout();
+    if (window)
+        window->Destroy();
+    window = newWindow;
+    if (!window)
+        return;
+    window->Hide();
+    if (!owner)
+        return;
+    if (window->GetParent() != owner)
+        window->Reparent(owner);
+    if (owner->GetSelectedTab() == this)
+        PlaceWindow();
+}
+
+void wxStowletTab::PlaceWindow()
+{
+    if (!window || !owner)
+        return;
+    window->Move(clientRect.x, clientRect.y);
+    // A negative size would mean "keep the current one" to the toolkit.
+    window->SetSize(wxMax(clientRect.width, 0), wxMax(clientRect.height, 0));
+    if (!window->IsShown())
+        window->Show();
+}
+
+void wxStowletTab::HideWindow()
+{
+    if (window)
+        window->Hide();
+}

@@ -1,0 +1,260 @@
+// Geometry through the real control: captions, the open area, scroll buttons, item cells in the
+// three styles, the visible range, scrolling, the size handler and the slide animation.
+#include <set>
+
+#include "fixture.h"
+
+namespace {
+
+class LayoutTest : public StowletTest
+{
+protected:
+    void FinishAnimation()
+    {
+        ASSERT_TRUE(RunLoopUntil([&] { return !ctrl->IsAnimating(); }));
+    }
+    // Adds tabs and leaves the one at open open, laid out.
+    void OpenTab(int tabs, int open)
+    {
+        AddTabs(tabs);
+        ctrl->GetTab(open)->Select(true);
+        FinishAnimation();
+    }
+    wxRect Cell(int tab, int item) { return ctrl->GetTab(tab)->GetItem(item)->rect; }
+};
+
+TEST_F(LayoutTest, ThreeTabsMiddleOpen)
+{
+    OpenTab(3, 1);
+    EXPECT_EQ(ctrl->GetTab(0)->rect, wxRect(0, 0, 160, 20));
+    EXPECT_EQ(ctrl->GetTab(1)->rect, wxRect(0, 21, 140, 20));
+    EXPECT_EQ(ctrl->GetTab(2)->rect, wxRect(0, 279, 140, 20));
+    EXPECT_EQ(ctrl->GetTab(1)->clientRect, wxRect(1, 40, 158, 239));
+    EXPECT_EQ(ctrl->GetTab(0)->clientRect, wxRect());
+    EXPECT_EQ(ctrl->GetTab(2)->clientRect, wxRect());
+    EXPECT_EQ(ctrl->upButton->rect, wxRect(140, 21, 20, 20));
+    EXPECT_EQ(ctrl->downButton->rect, wxRect(140, 279, 20, 20));
+}
+
+TEST_F(LayoutTest, LastTabOpenAndNoTabOpen)
+{
+    OpenTab(3, 2);
+    EXPECT_EQ(ctrl->downButton->rect, wxRect(140, 280, 20, 20));
+    const wxStowletTab* open = ctrl->GetTab(2);
+    EXPECT_EQ(open->rect, wxRect(0, 42, 140, 20));
+    EXPECT_EQ(open->clientRect.GetBottom() + 1, ctrl->downButton->rect.y);
+
+    // Clearing the open tab's flag leaves the walk without an open tab.
+    ctrl->GetTab(2)->Select(false);
+    ctrl->UpdateLayout();
+    EXPECT_EQ(ctrl->upButton->rect.GetPosition(), wxPoint(139, 1));
+    EXPECT_EQ(ctrl->downButton->rect.GetPosition(), wxPoint(140, 280));
+    EXPECT_EQ(ctrl->GetTab(2)->rect.width, 160);
+}
+
+TEST_F(LayoutTest, TooShortWindowKeepsCaptionsUntilUpdateLayout)
+{
+    CreateControl(160, 50); // three tabs need (3 + 1) x 20 = 80
+    AddTabs(2);
+    FinishAnimation();
+    const wxRect before = ctrl->GetTab(1)->rect;
+    AddTabs(1);
+    EXPECT_EQ(ctrl->GetTab(1)->rect, before);
+    EXPECT_EQ(ctrl->GetTab(2)->rect, wxRect());
+    ASSERT_TRUE(ctrl->DeleteTab(0));
+    EXPECT_NE(ctrl->GetTab(1)->rect, wxRect()); // UpdateLayout inside DeleteTab forces
+    ctrl->UpdateLayout(); // the open first tab keeps room for one item row
+    EXPECT_EQ(ctrl->GetTab(0)->rect.y, 0);
+    EXPECT_EQ(ctrl->GetTab(1)->rect.y, 42);
+}
+
+TEST_F(LayoutTest, CellsInEachStyle)
+{
+    const struct
+    {
+        int style, width;
+        std::vector<wxPoint> cells;
+        wxSize size;
+    } cases[] = {
+        { 0, 160, { { 0, 1 }, { 0, 21 }, { 0, 41 }, { 0, 61 }, { 0, 81 } }, { 158, 20 } },
+        { 1, 160, { { 4, 2 }, { 4, 22 }, { 4, 42 }, { 4, 62 }, { 4, 82 } }, { 158, 20 } },
+        { 2, 100, { { 4, 2 }, { 24, 2 }, { 44, 2 }, { 64, 2 }, { 4, 22 } }, { 20, 20 } },
+        { 7, 160, { { 0, 1 }, { 0, 21 }, { 0, 41 }, { 0, 61 }, { 0, 81 } }, { 158, 20 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style);
+        CreateControl(c.width, 300);
+        AddTabs(1);
+        AddItems(0, 5);
+        ctrl->SetStyle(c.style);
+        EXPECT_EQ(ctrl->GetStyle(), c.style);
+        for (size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(Cell(0, int(i)), wxRect(c.cells[i], c.size)) << "item " << i;
+    }
+}
+
+TEST_F(LayoutTest, VisibleRangeAndScrollSteps)
+{
+    AddTabs(1);
+    AddItems(0, 30); // 30 rows of 20 in an area 261 high
+    wxStowletTab* tab = ctrl->GetTab(0);
+    ASSERT_EQ(tab->clientRect, wxRect(1, 19, 158, 261));
+    // Adding scrolled the last item into view.
+    EXPECT_LE(Cell(0, 29).GetBottom(), tab->clientRect.height);
+    ctrl->UpdateLayout();
+    EXPECT_EQ(tab->firstVisible, 0);
+    EXPECT_EQ(tab->lastVisible, 12); // the first with y + 20 >= 260: 241 + 20
+    EXPECT_FALSE(tab->CanScroll(wxSTOWLET_SCROLL_UP));
+    EXPECT_FALSE(tab->ScrollStep(wxSTOWLET_SCROLL_UP, true));
+    ASSERT_TRUE(tab->ScrollStep(wxSTOWLET_SCROLL_DOWN, true));
+    EXPECT_EQ(Cell(0, 0).y, 1 - 21);
+    EXPECT_EQ(tab->firstVisible, 1);
+    EXPECT_FALSE(tab->ScrollStep(4, true));
+
+    int steps = 0;
+    while (tab->ScrollStep(wxSTOWLET_SCROLL_DOWN, false))
+        ++steps;
+    // Down while the last bottom 601 - 21k (plus spacing - 1) exceeds 261: k = 17 from the top.
+    EXPECT_EQ(steps, 16);
+    EXPECT_EQ(tab->lastVisible, 30);
+    while (tab->ScrollStep(wxSTOWLET_SCROLL_UP, false))
+        ;
+    EXPECT_EQ(Cell(0, 0).y, 1);
+}
+
+TEST_F(LayoutTest, EnsureVisibleBothWays)
+{
+    AddTabs(1);
+    AddItems(0, 40);
+    wxStowletTab* tab = ctrl->GetTab(0);
+    ctrl->UpdateLayout();
+    ASSERT_TRUE(tab->EnsureVisible(20));
+    const wxRect cell = Cell(0, 20);
+    EXPECT_GE(cell.y, 0);
+    EXPECT_LE(cell.GetBottom() + 1, tab->clientRect.height);
+    EXPECT_GT(cell.GetBottom() + 1 + 21, tab->clientRect.height); // no step more than needed
+    ASSERT_TRUE(tab->EnsureVisible(0));
+    EXPECT_EQ(Cell(0, 0).y, 1);
+    EXPECT_FALSE(tab->EnsureVisible(40));
+
+    // EnsureItemVisible starts from the top and steps down just far enough.
+    tab->EnsureItemVisible(39);
+    EXPECT_EQ(Cell(0, 39).y, 781 - 26 * 21);
+    tab->EnsureItemVisible(0);
+    EXPECT_EQ(Cell(0, 0).y, 1);
+}
+
+TEST_F(LayoutTest, NonPositiveScrollStepIsRefused)
+{
+    AddTabs(1);
+    AddItems(0, 30);
+    wxStowletTab* tab = ctrl->GetTab(0);
+    for (int spacing : { -20, -25 }) {
+        ctrl->SetItemSpacing(spacing);
+        EXPECT_FALSE(tab->CanScroll(wxSTOWLET_SCROLL_DOWN));
+        EXPECT_FALSE(tab->ScrollStep(wxSTOWLET_SCROLL_DOWN, true));
+        tab->EnsureItemVisible(29); // must return
+        EXPECT_TRUE(tab->EnsureVisible(29));
+        tab->AddItem(wxStowletItem("more"));
+    }
+    // Negative and zero item heights take the plain walk; nothing hangs or crashes either.
+    for (int height : { 0, -5 }) {
+        ctrl->SetItemSpacing(10);
+        ctrl->SetItemHeight(height);
+        tab->AddItem(wxStowletItem("odd"));
+        tab->EnsureItemVisible(3);
+        ctrl->SetStyle(2);
+        ctrl->SetStyle(0);
+    }
+}
+
+TEST_F(LayoutTest, SizeHandlerFollowsTheWindow)
+{
+    OpenTab(3, 1);
+    AddItems(1, 3);
+    ctrl->SetSize(200, 400);
+    ASSERT_TRUE(RunLoopUntil([&] { return ctrl->GetTab(2)->rect.y == 379; }));
+    EXPECT_EQ(ctrl->GetTab(1)->clientRect, wxRect(1, 40, 198, 339));
+    EXPECT_EQ(Cell(1, 2), wxRect(0, 41, 198, 20));
+    EXPECT_EQ(ctrl->downButton->rect, wxRect(180, 379, 20, 20));
+
+    // Without tabs the buttons go to the corners on the right.
+    CreateControl(160, 300);
+    ctrl->SetSize(180, 300);
+    ASSERT_TRUE(RunLoopUntil([&] { return ctrl->upButton->rect.x == 160; }));
+    EXPECT_EQ(ctrl->upButton->rect.GetPosition(), wxPoint(160, 0));
+    EXPECT_EQ(ctrl->downButton->rect.GetPosition(), wxPoint(160, 280));
+}
+
+TEST_F(LayoutTest, SettingsThatLayOut)
+{
+    OpenTab(3, 1);
+    ctrl->SetTabHeight(30);
+    EXPECT_EQ(ctrl->upButton->rect.GetSize(), wxSize(30, 30));
+    EXPECT_EQ(ctrl->GetTab(1)->rect, wxRect(0, 31, 130, 30));
+    ctrl->SetTabSpacing(0);
+    EXPECT_EQ(ctrl->GetTab(1)->rect.y, 30);
+    AddItems(1, 2);
+    ctrl->SetItemHeight(25);
+    EXPECT_EQ(Cell(1, 1), wxRect(0, 26, 158, 25));
+}
+
+// The captions slide on the real timer and come to rest where UpdateLayout puts them.
+TEST_F(LayoutTest, AnimationEndsInUpdateLayoutPositions)
+{
+    for (int from : { 0, 2 }) {
+        const int to = 2 - from;
+        SCOPED_TRACE(testing::Message() << "from " << from);
+        CreateControl();
+        OpenTab(3, from);
+        ctrl->GetTab(to)->Select(true);
+        ASSERT_TRUE(ctrl->IsAnimating());
+        EXPECT_EQ(ctrl->previousTab, ctrl->GetTab(from));
+        std::set<int> middlePositions;
+        ASSERT_TRUE(RunLoopUntil([&] {
+            middlePositions.insert(ctrl->GetTab(1)->rect.y);
+            return !ctrl->IsAnimating();
+        }));
+        EXPECT_GT(middlePositions.size(), 2u); // it moved in steps
+        std::vector<wxRect> animated;
+        for (int i = 0; i < 3; ++i)
+            animated.push_back(ctrl->GetTab(i)->rect);
+        ctrl->UpdateLayout();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ctrl->GetTab(i)->rect, animated[i]) << "tab " << i;
+        EXPECT_EQ(ctrl->GetTab(from)->clientRect, wxRect());
+    }
+}
+
+TEST_F(LayoutTest, AnimateStepMovesByTheComputedStep)
+{
+    OpenTab(3, 0);
+    ctrl->GetTab(2)->Select(true);
+    ctrl->timer->Stop();
+    // The closing area is 239 high: the step is 239 / 6 - 2, the first candidate above TH / 2.
+    ASSERT_EQ(ctrl->GetTab(0)->clientRect.height, 239);
+    const int step = 37;
+    const int before = ctrl->GetTab(1)->rect.y;
+    EXPECT_FALSE(ctrl->AnimateStep(ctrl->previousTab));
+    EXPECT_EQ(ctrl->GetTab(1)->rect.y, before - step);
+    EXPECT_EQ(ctrl->GetTab(2)->rect.y, ctrl->upButton->rect.y);
+    int ticks = 1;
+    while (!ctrl->AnimateStep(ctrl->previousTab))
+        ASSERT_LT(++ticks, 100);
+    EXPECT_EQ(ctrl->GetTab(1)->rect.y, 20); // prev.y + TH + TS - 1
+    EXPECT_EQ(ctrl->GetTab(0)->clientRect.height, 0);
+    EXPECT_TRUE(ctrl->AnimateStep(nullptr));
+}
+
+TEST_F(LayoutTest, DeletingTheClosingTabEndsTheAnimation)
+{
+    OpenTab(3, 0);
+    ctrl->GetTab(2)->Select(true);
+    ASSERT_TRUE(ctrl->IsAnimating());
+    ASSERT_TRUE(ctrl->DeleteTab(0));
+    EXPECT_EQ(ctrl->previousTab, nullptr);
+    FinishAnimation();
+    EXPECT_EQ(ctrl->GetSelectedTab(), ctrl->GetTab(0));
+}
+
+} // namespace

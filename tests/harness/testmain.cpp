@@ -9,6 +9,15 @@
 
 namespace {
 
+// A failed toolkit assertion fails the running test; the toolkit's own handler would open a
+// modal dialog and hold the suite until its timeout.
+void FailOnAssert(
+    const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion \"" << cond << "\" failed in " << func << "(): " << msg;
+}
+
 class TestApp : public wxApp
 {
 public:
@@ -18,6 +27,7 @@ public:
         // Errors the toolkit logs (a missing image, a parse error) go to stderr, never to a
         // modal box that would block the run.
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        wxSetAssertHandler(&FailOnAssert);
         return true;
     }
 

@@ -1,0 +1,90 @@
+#include "editorfixture.h"
+
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/utils.h>
+
+void EditorTest::SetUp()
+{
+    startDir = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(STOWLET_SOURCE_DIR));
+    frame = new StowletTestFrame(nullptr);
+    frame->Show(true);
+    ASSERT_TRUE(RunLoopUntil([&] { return palette()->IsShownOnScreen(); }));
+    Deliver();
+    MarkLog();
+}
+
+void EditorTest::TearDown()
+{
+    StowletTestFrame::chooseSkinFile = &StowletTestFrame::ShowSkinFileDialog;
+    if (frame)
+        frame->Destroy();
+    frame = nullptr;
+    DeliverQueuedEvents();
+    wxSetWorkingDirectory(startDir);
+}
+
+void EditorTest::Deliver()
+{
+    DeliverQueuedEvents();
+    RunLoopUntil([&] { return !palette()->IsAnimating(); });
+    DeliverQueuedEvents();
+}
+
+void EditorTest::Press(int id)
+{
+    wxWindow* window = wxWindow::FindWindowById(id, frame->m_commandPanel);
+    ASSERT_NE(window, nullptr) << "no widget with id " << id;
+    if (wxCheckBox* box = wxDynamicCast(window, wxCheckBox)) {
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_CHECKBOX, id);
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue());
+        box->HandleWindowEvent(event);
+    } else {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(window);
+        window->HandleWindowEvent(event);
+    }
+    Deliver();
+}
+
+void EditorTest::ChooseMenu(int id)
+{
+    ASSERT_NE(frame->GetMenuBar()->FindItem(id), nullptr) << "no menu item " << id;
+    ASSERT_TRUE(frame->ProcessCommand(id));
+    Deliver();
+}
+
+bool EditorTest::MenuChecked(int id)
+{
+    frame->GetMenuBar()->UpdateMenus();
+    return frame->GetMenuBar()->FindItem(id)->IsChecked();
+}
+
+std::vector<std::string> EditorTest::LogLines() const
+{
+    std::vector<std::string> lines;
+    const std::string text = frame->m_log->GetValue().utf8_string();
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start) + "<unterminated>");
+    return lines;
+}
+
+std::vector<std::string> EditorTest::NewLogLines() const
+{
+    std::vector<std::string> lines = LogLines();
+    lines.erase(lines.begin(), lines.begin() + std::min(logMark, lines.size()));
+    return lines;
+}
+
+void EditorTest::MarkLog() { logMark = LogLines().size(); }
+
+std::string RangeOf(const wxSpinCtrl* spinner)
+{
+    return std::to_string(spinner->GetMin()) + ".." + std::to_string(spinner->GetMax());
+}

@@ -1,0 +1,54 @@
+// The editor's real main frame, built from the repository root (so ./res is found) and shown,
+// with its start-up notifications delivered; helpers press its buttons and read its log.
+#ifndef STOWLET_TEST_EDITORFIXTURE_H
+#define STOWLET_TEST_EDITORFIXTURE_H
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <wxstowlet/stowlet.h>
+
+#include "eventloop.h"
+#include "ids.h"
+#include "mainframe.h"
+
+class EditorTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Clicks the button (or toggles the check box) with that id through the event tables, as
+    // the toolkit does for a real click, then delivers the control's notifications.
+    void Press(int id);
+    // Chooses a menu item as the menu bar does, then delivers the notifications.
+    void ChooseMenu(int id);
+    // Refreshes the menus' check marks through the update-UI handlers; the mark of item id.
+    bool MenuChecked(int id);
+    // Delivers queued notifications and waits until no tab slide is running.
+    void Deliver();
+
+    // All log lines, "LOG Messages:" first, without their "\r\n".
+    std::vector<std::string> LogLines() const;
+    // The lines written since the last MarkLog().
+    std::vector<std::string> NewLogLines() const;
+    void MarkLog();
+
+    wxStowlet* palette() const { return frame->m_palette; }
+
+    StowletTestFrame* frame = nullptr;
+    wxString startDir;
+    size_t logMark = 0;
+};
+
+// A spinner's range as "min..max", for readable failures.
+std::string RangeOf(const wxSpinCtrl* spinner);
+
+#endif

@@ -1,0 +1,156 @@
+// The docked panes, the File and View menus with their check marks, and the status bar.
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/statusbr.h>
+#include <wx/weakref.h>
+
+#include "editorfixture.h"
+
+TEST_F(EditorTest, PanesAreDockedAsDesigned)
+{
+    struct Pane
+    {
+        const char* name;
+        int direction;
+        bool caption, close, floatable, topDockable;
+    };
+    const Pane panes[] = {
+        { "Properties", wxAUI_DOCK_LEFT, true, true, true, true },
+        { "Event LOG", wxAUI_DOCK_BOTTOM, true, true, true, true },
+        { "Stowlet", wxAUI_DOCK_RIGHT, true, true, true, false },
+        { "Center Pane", wxAUI_DOCK_CENTER, false, false, false, false },
+    };
+    wxAuiPaneInfoArray& all = frame->m_manager.GetAllPanes();
+    ASSERT_EQ(all.GetCount(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const wxAuiPaneInfo& info = all[i];
+        const Pane& p = panes[i];
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(info.name, p.name);
+        EXPECT_EQ(info.caption, p.caption ? p.name : "");
+        EXPECT_EQ(info.dock_direction, p.direction);
+        EXPECT_EQ(info.HasCaption(), p.caption);
+        EXPECT_EQ(info.HasCloseButton(), p.close);
+        EXPECT_EQ(info.IsFloatable(), p.floatable);
+        EXPECT_EQ(info.IsMovable(), p.floatable);
+        EXPECT_EQ(info.IsTopDockable(), p.topDockable);
+        EXPECT_EQ(info.IsBottomDockable(), p.topDockable);
+        EXPECT_TRUE(info.IsResizable());
+        EXPECT_TRUE(info.HasBorder());
+        if (p.direction != wxAUI_DOCK_CENTER) {
+            EXPECT_EQ(info.dock_layer, 1);
+            // (the manager renumbers positions within a dock, so the given 1 reads as 0)
+            EXPECT_TRUE(info.IsLeftDockable());
+            EXPECT_TRUE(info.IsRightDockable());
+        }
+        EXPECT_TRUE(info.window->IsShownOnScreen());
+    }
+    EXPECT_EQ(all[2].min_size, wxSize(160, 300));
+    EXPECT_EQ(all[0].window, frame->m_propertyGrid);
+    EXPECT_EQ(all[1].window, frame->m_log);
+    EXPECT_EQ(all[2].window, palette()->GetParent());
+    EXPECT_EQ(all[3].window, frame->m_commandPanel);
+    EXPECT_GE(palette()->GetSize().x, 160);
+    EXPECT_GE(palette()->GetSize().y, 300);
+}
+
+TEST_F(EditorTest, MenusHoldTheCommandsWithTheirAccelerators)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    EXPECT_EQ(bar->GetMenuLabelText(0), "File");
+    EXPECT_EQ(bar->GetMenuLabelText(1), "View");
+
+    struct Entry
+    {
+        int id;
+        const char* label;
+        const char* accel; // empty: none
+    };
+    const Entry file[] = { { 5000, "Load skin", "Ctrl+O" }, { 5003, "Save skin", "Ctrl+S" },
+        { wxID_SEPARATOR, "", "" }, { 5006, "Exit", "Alt+F4" } };
+    wxMenuItemList& fileItems = bar->GetMenu(0)->GetMenuItems();
+    ASSERT_EQ(fileItems.GetCount(), 4u);
+    int i = 0;
+    for (wxMenuItem* item : fileItems) {
+        const Entry& e = file[i++];
+        EXPECT_EQ(item->GetId(), e.id);
+        if (e.id == wxID_SEPARATOR)
+            continue;
+        EXPECT_EQ(item->GetItemLabelText(), e.label);
+        std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        ASSERT_TRUE(accel) << e.label;
+        EXPECT_EQ(accel->ToString(), e.accel);
+    }
+
+    const Entry view[] = { { 10025, "Properties", "" }, { 10026, "Stowlet", "" },
+        { 10027, "Log Window", "" }, { 10028, "Status Bar", "" } };
+    wxMenuItemList& viewItems = bar->GetMenu(1)->GetMenuItems();
+    ASSERT_EQ(viewItems.GetCount(), 4u);
+    i = 0;
+    for (wxMenuItem* item : viewItems) {
+        const Entry& e = view[i++];
+        EXPECT_EQ(item->GetId(), e.id);
+        EXPECT_EQ(item->GetItemLabelText(), e.label);
+        EXPECT_TRUE(item->IsCheckable());
+    }
+
+    // A second menu bar replaces the first.
+    frame->CreateMenuBar();
+    EXPECT_NE(frame->GetMenuBar(), nullptr);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 2u);
+}
+
+TEST_F(EditorTest, ViewMenuTogglesPanesAndItsMarksFollow)
+{
+    const std::pair<int, const char*> items[]
+        = { { 10025, "Properties" }, { 10026, "Stowlet" }, { 10027, "Event LOG" } };
+    for (const auto& [id, pane] : items) {
+        SCOPED_TRACE(pane);
+        EXPECT_TRUE(MenuChecked(id));
+        ChooseMenu(id);
+        EXPECT_FALSE(frame->IsPaneShown(pane));
+        EXPECT_FALSE(frame->m_manager.GetPane(pane).window->IsShown());
+        EXPECT_FALSE(MenuChecked(id));
+        ChooseMenu(id);
+        EXPECT_TRUE(frame->IsPaneShown(pane));
+        EXPECT_TRUE(MenuChecked(id));
+    }
+
+    // A pane closed with its own close button unchecks its item as well.
+    frame->m_manager.ClosePane(frame->m_manager.GetPane("Event LOG"));
+    frame->m_manager.Update();
+    EXPECT_FALSE(MenuChecked(10027));
+
+    // Unknown names: not shown, and toggling them changes nothing.
+    EXPECT_FALSE(frame->IsPaneShown("Log Window"));
+    EXPECT_FALSE(frame->IsPaneShown("properties"));
+    frame->TogglePane("Center");
+    EXPECT_TRUE(frame->IsPaneShown("Center Pane"));
+}
+
+TEST_F(EditorTest, ViewStatusBarRemovesAndRecreatesIt)
+{
+    EXPECT_TRUE(MenuChecked(10028));
+    ChooseMenu(10028);
+    EXPECT_EQ(frame->GetStatusBar(), nullptr);
+    EXPECT_FALSE(MenuChecked(10028));
+    ChooseMenu(10028);
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(MenuChecked(10028));
+    EXPECT_EQ(bar->GetFieldsCount(), 1);
+    EXPECT_EQ(bar->GetId(), 0);
+    EXPECT_EQ(bar->GetName(), "status_line");
+    EXPECT_TRUE(bar->HasFlag(wxSTB_SIZEGRIP));
+}
+
+TEST_F(EditorTest, ExitClosesTheFrame)
+{
+    wxWeakRef<wxWindow> alive(frame);
+    ASSERT_TRUE(frame->ProcessCommand(5006));
+    RunLoopUntil([&] { return !alive; });
+    EXPECT_FALSE(alive);
+    frame = nullptr;
+}

@@ -442,8 +442,8 @@ wxImage StowletLoadImage(const wxString& path)
     }
     Extent extent;
     if (!ReadExtent(Bytes(data), handler->GetType(), extent)) {
-        wxLogError(_("Image file \"%s\" refused: the size of its %s image cannot be read from its "
-                     "header."),
+        wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
+                     "header (%s)."),
             path, handler->GetName());
         return Refuse(path);
     }

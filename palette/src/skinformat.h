@@ -4,6 +4,8 @@
 #ifndef STOWLET_SKINFORMAT_H
 #define STOWLET_SKINFORMAT_H
 
+#include <string>
+
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/string.h>
@@ -79,5 +81,8 @@ int SkinParseNumber(const wxString& text);
 int SkinWeightCode(int numericWeight);
 // The numeric weight for a code: the classic codes and 1..1000; anything else is normal.
 int SkinNumericWeight(int code);
+
+// The bytes SaveSkin writes for control: UTF-8, two spaces of indentation per level.
+bool StowletSkinDocumentBytes(const wxStowlet& control, std::string& bytes);
 
 #endif

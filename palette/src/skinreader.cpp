@@ -1,6 +1,7 @@
 // Reading a skin: lenient about content (unknown names skipped, missing attributes defaulted,
 // numbers clamped) and strict about shape, since the file is checked before the toolkit's loader
 // sees it. Nothing in the control changes until the document has been parsed.
+#include <algorithm>
 #include <string>
 
 #include <wx/filefn.h>
@@ -19,6 +20,10 @@ namespace {
 // Font sizes the toolkit and the text renderer handle; beyond them sizes overflow in the
 // renderer's fixed-point units. Larger values are clamped, zero and below mean the default size.
 constexpr int kMaxPointSize = 1000;
+// Heights and spacings of captions and items: a bar taller than any screen cannot be drawn, and
+// beyond this the pre-rendered backgrounds would be bitmaps of gigabytes and the layout's sums
+// would overflow. Real skins use a few dozen pixels.
+constexpr int kMaxSize = 4096;
 
 int ReadNumber(const wxXmlNode* node, const char* name, const char* fallback)
 {
@@ -211,7 +216,8 @@ void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
             for (int i = 0; i < group.sizeCount; ++i) {
                 const SkinSizeField& f = group.sizes[i];
                 if (f.set)
-                    (m_control.*f.set)(ReadNumber(child, f.attribute, f.readDefault));
+                    (m_control.*f.set)(std::clamp(
+                        ReadNumber(child, f.attribute, f.readDefault), -kMaxSize, kMaxSize));
             }
             continue;
         }

@@ -123,8 +123,9 @@ wxXmlNode* SkinRoot(const wxStowlet& control)
     return root;
 }
 
-// The document's bytes: UTF-8, two spaces of indentation per level.
-bool SkinDocumentBytes(const wxStowlet& control, std::string& bytes)
+} // namespace
+
+bool StowletSkinDocumentBytes(const wxStowlet& control, std::string& bytes)
 {
     wxXmlDocument doc;
     doc.SetVersion("1.0");
@@ -139,12 +140,10 @@ bool SkinDocumentBytes(const wxStowlet& control, std::string& bytes)
     return true;
 }
 
-} // namespace
-
 bool wxStowlet::SaveSkin(wxString fileName)
 {
     std::string bytes;
-    if (!SkinDocumentBytes(*this, bytes))
+    if (!StowletSkinDocumentBytes(*this, bytes))
         return false;
     if (!StowletWriteFileAtomically(fileName, bytes.data(), bytes.size()))
         return false;

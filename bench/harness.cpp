@@ -13,6 +13,7 @@
 #include <X11/Xlib.h>
 
 #include <wx/app.h>
+#include <wx/event.h>
 #include <wx/evtloop.h>
 #include <wx/utils.h>
 #include <wx/version.h>
@@ -84,6 +85,52 @@ int PaintCount(wxWindow* window)
 {
     auto found = PaintCounts().find(window);
     return found == PaintCounts().end() ? -1 : found->second;
+}
+
+namespace {
+
+// Reaches the handler's protected queue through a pointer to member, which the language allows
+// from a derived class for any object of the base.
+struct QueueAccess : wxEvtHandler
+{
+    static wxList* wxEvtHandler::*Member() { return &QueueAccess::m_pendingEvents; }
+};
+
+} // namespace
+
+void DiscardQueuedEvents(wxEvtHandler* handler)
+{
+    wxList* queue = handler->*QueueAccess::Member();
+    if (!queue)
+        return;
+    std::vector<wxObject*> events;
+    for (wxList::compatibility_iterator node = queue->GetFirst(); node; node = node->GetNext())
+        events.push_back(node->GetData());
+    queue->Clear();
+    for (auto event = events.rbegin(); event != events.rend(); ++event)
+        delete *event;
+    handler->DeletePendingEvents();
+    if (wxTheApp)
+        wxTheApp->RemovePendingEventHandler(handler);
+}
+
+namespace {
+
+int OnNativeDraw(void*, void*, void* counter)
+{
+    ++*static_cast<int*>(counter);
+    return 0; // let the widget draw as usual
+}
+
+} // namespace
+
+void CountNativeDraws(void* gtkWidget, int* counter)
+{
+    using ConnectFn = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    auto connect = reinterpret_cast<ConnectFn>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    if (connect && gtkWidget)
+        connect(gtkWidget, "draw", reinterpret_cast<void (*)()>(&OnNativeDraw), counter, nullptr,
+                1 /* after the widget's own handler */);
 }
 
 void DisableToolkitAnimations()

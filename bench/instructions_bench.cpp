@@ -37,12 +37,6 @@ const char* const kWheel = "per wheel step with repaint (wxListCtrl: ScrollList 
 const char* const kScroll = "per scroll step with repaint (wxListCtrl: ScrollList one row)";
 const char* const kAdd = "per AddItem into the open shown tab (wxListCtrl: InsertItem)";
 
-void DeliverAll()
-{
-    while (wxTheApp->HasPendingEvents())
-        wxTheApp->ProcessPendingEvents();
-    Pump();
-}
 
 // Counts `count` calls of op under the label name|subject|n|count. One uncounted call first
 // brings the code into valgrind's translation cache.
@@ -64,7 +58,6 @@ void Count(const std::string& name, const std::string& subject, int n, int count
 #else
     (void)name, (void)subject, (void)n, (void)count, (void)op;
 #endif
-    DeliverAll();
 }
 
 void FillFrozen(Host& host, int n)
@@ -73,8 +66,9 @@ void FillFrozen(Host& host, int n)
     host.Window()->Freeze();
     host.Fill(n);
     host.Window()->Thaw();
-    Repaint(host.Window());
-    DeliverAll();
+    DiscardQueuedEvents(host.Window()->GetEventHandler());
+    host.RepaintFully();
+    Pump();
 }
 
 // The totals of one callgrind dump: its label (from the client request) and instructions.
@@ -133,6 +127,7 @@ void RunInstructionChild(const Options& options)
         const double once = TimeOnce([&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
         const int calls = std::clamp(int(2.0 / std::max(once, 1e-6)), 1, 100);
         Count(kAdd, kStowlet, n, calls, [&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
+        DiscardQueuedEvents(stowlet.control->GetEventHandler());
         Count(kAdd, kListCtrl, n, 100,
               [&] { list.list->InsertItem(list.list->GetItemCount(), "Added", 0); });
     }

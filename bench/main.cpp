@@ -105,6 +105,19 @@ bool Parse(int argc, char** argv, Command& command)
     return !options.ns.empty();
 }
 
+// Errors and warnings to stderr as usual; debug messages are still formatted, as in any program
+// built with the toolkit's default debug level, but not written, so that terminal output is not
+// timed as the control's work.
+class QuietDebugLog : public wxLogStderr
+{
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level < wxLOG_Debug)
+            wxLogStderr::DoLogTextAtLevel(level, text);
+    }
+};
+
 Command g_command;
 int g_status = 0;
 
@@ -113,9 +126,18 @@ class BenchApp : public wxApp
 public:
     bool OnInit() override
     {
+        // A failed assertion is printed and the run goes on; a dialog would stall it.
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                              const wxString& cond, const wxString& msg) {
+            std::fprintf(stderr, "bench: assertion failed at %s:%d in %s: %s %s\n",
+                         static_cast<const char*>(file.utf8_str()), line,
+                         static_cast<const char*>(func.utf8_str()),
+                         static_cast<const char*>(cond.utf8_str()),
+                         static_cast<const char*>(msg.utf8_str()));
+        });
         wxInitAllImageHandlers();
         // The toolkit's complaints go to stderr, never to a modal box that would stall the run.
-        delete wxLog::SetActiveTarget(new wxLogStderr);
+        delete wxLog::SetActiveTarget(new QuietDebugLog);
         DisableToolkitAnimations();
         return true;
     }

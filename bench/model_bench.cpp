@@ -27,6 +27,18 @@ double DeliverAll()
     });
 }
 
+// Fills a fresh control while frozen, for figures that need the items but do not time the fill.
+void SetUpFilled(Host& host, int n)
+{
+    host.Recreate();
+    host.Window()->Freeze();
+    host.Fill(n);
+    host.Window()->Thaw();
+    DiscardQueuedEvents(host.Window()->GetEventHandler());
+    host.RepaintFully();
+    Pump();
+}
+
 // Guards a series of runs whose cost grows with N: once the runs at the previous N project
 // past the budget at the next one, the rest are skipped.
 class Projection
@@ -70,12 +82,15 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
                  const std::string& name, bool frozen)
 {
     std::vector<Projection> projections(hosts.size(), Projection(options.budget));
+    std::vector<Projection> deliveryProjections(hosts.size(), Projection(options.budget / 4));
     for (int n : options.ns) {
         const int samples = options.Samples(n >= 100000 ? 3 : 5);
         std::vector<std::vector<double>> times(hosts.size()), deliveries(hosts.size());
-        std::vector<std::string> skipped(hosts.size());
-        for (size_t h = 0; h < hosts.size(); ++h)
+        std::vector<std::string> skipped(hosts.size()), undelivered(hosts.size());
+        for (size_t h = 0; h < hosts.size(); ++h) {
             skipped[h] = projections[h].Check(n);
+            undelivered[h] = deliveryProjections[h].Check(n);
+        }
         for (int s = 0; s < samples; ++s) {
             for (size_t k = 0; k < hosts.size(); ++k) {
                 const size_t h = (k + s) % hosts.size(); // alternate who goes first
@@ -90,10 +105,15 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
                     host->Fill(n);
                     if (frozen)
                         window->Thaw();
-                    Repaint(window);
+                    host->RepaintFully();
                 });
                 times[h].push_back(seconds);
-                deliveries[h].push_back(DeliverAll());
+                // What the host's event loop pays afterwards for the queued notifications
+                // (once per N: it is shown, not held to a goal).
+                if (undelivered[h].empty() && s == 0)
+                    deliveries[h].push_back(DeliverAll());
+                else
+                    DiscardQueuedEvents(window->GetEventHandler());
                 Pump();
                 // A single run past the budget is enough to show the figure.
                 if (seconds > options.budget)
@@ -107,9 +127,15 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
             }
             projections[h].Record(n, Median(times[h]));
             report.Add(kSection, name, hosts[h]->Name(), n, times[h]);
-            if (std::string(hosts[h]->Name()) == kStowlet)
-                report.Add(kSection, name + ": queued notifications delivered afterwards",
-                           hosts[h]->Name(), n, deliveries[h]);
+            if (std::string(hosts[h]->Name()) != kStowlet)
+                continue;
+            const std::string delivery = name + ": delivering the queued notifications afterwards";
+            if (deliveries[h].empty()) {
+                report.Skip(kSection, delivery, hosts[h]->Name(), n, undelivered[h]);
+            } else {
+                deliveryProjections[h].Record(n, Median(deliveries[h]));
+                report.Add(kSection, delivery, hosts[h]->Name(), n, deliveries[h]);
+            }
         }
     }
 }
@@ -118,15 +144,8 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
 void MeasureSteps(Report& report, const Options& options, const std::vector<Host*>& hosts)
 {
     for (int n : options.ns) {
-        for (Host* host : hosts) {
-            host->Recreate();
-            host->Window()->Freeze();
-            host->Fill(n);
-            host->Window()->Thaw();
-            Repaint(host->Window());
-            DeliverAll();
-            Pump();
-        }
+        for (Host* host : hosts)
+            SetUpFilled(*host, n);
         const int samples = options.Samples(200);
         std::vector<std::vector<double>> scrolls(hosts.size()), resizes(hosts.size());
         for (int warm = 0; warm < 5; ++warm)
@@ -137,7 +156,7 @@ void MeasureSteps(Report& report, const Options& options, const std::vector<Host
         for (int s = 0; s < samples; ++s)
             for (size_t h = 0; h < hosts.size(); ++h)
                 scrolls[h].push_back(TimeOnce([&] { hosts[h]->ScrollOne(); }));
-        for (int s = 0; s < samples / 2; ++s)
+        for (int s = 0; s < std::max(1, samples / 2); ++s)
             for (size_t h = 0; h < hosts.size(); ++h)
                 resizes[h].push_back(TimeOnce([&] { hosts[h]->ResizeOnce(); }));
         for (size_t h = 0; h < hosts.size(); ++h) {
@@ -230,16 +249,15 @@ int RunMemoryProbe(const std::string& subject, int n)
         return 2;
     }
     Captions(n); // the captions are shared input, not the control's memory
-    Repaint(host->Window());
-    DeliverAll();
+    host->RepaintFully();
     Pump();
     malloc_trim(0);
     const long rss = ResidentBytes(), heap = HeapBytesInUse();
     host->Window()->Freeze();
     host->Fill(n);
     host->Window()->Thaw();
-    Repaint(host->Window());
-    DeliverAll();
+    DiscardQueuedEvents(host->Window()->GetEventHandler());
+    host->RepaintFully();
     Pump();
     malloc_trim(0);
     std::printf("MEMORY %ld %ld\n", ResidentBytes() - rss, HeapBytesInUse() - heap);

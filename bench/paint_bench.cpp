@@ -1,6 +1,7 @@
 // What users see and touch: one full repaint, one mouse motion from an item to the next and one
 // wheel step, each with its synchronous repaint, beside wxListCtrl and wxDataViewListCtrl.
 #include <cstdio>
+#include <set>
 
 #include <wx/app.h>
 #include <wx/listctrl.h>
@@ -24,9 +25,8 @@ void FillFrozen(Host& host, int n)
     host.Window()->Freeze();
     host.Fill(n);
     host.Window()->Thaw();
-    Repaint(host.Window());
-    while (wxTheApp->HasPendingEvents())
-        wxTheApp->ProcessPendingEvents();
+    DiscardQueuedEvents(host.Window()->GetEventHandler());
+    host.RepaintFully();
     Pump();
 }
 
@@ -42,14 +42,8 @@ void RunPaintBench(Report& report, const Options& options)
     EmptyHost empty(3);
     const std::vector<Host*> hosts{&stowlet, &list, &dataView};
     const int samples = options.Samples(100);
-    bool unsynchronised = false;
+    std::set<std::string> unsynchronised;
 
-    {
-        std::vector<double> times;
-        for (int s = 0; s < samples; ++s)
-            times.push_back(TimeOnce([&] { Repaint(empty.Window()); }));
-        report.Add(kSection, kRepaint, kEmptyWindow, 0, times);
-    }
     for (int n : options.ns) {
         for (Host* host : hosts)
             FillFrozen(*host, n);
@@ -59,12 +53,10 @@ void RunPaintBench(Report& report, const Options& options)
                 Repaint(host->Window());
         for (int s = 0; s < samples; ++s) {
             for (size_t h = 0; h < hosts.size(); ++h) {
-                wxWindow* painted = hosts[h]->PaintedWindow();
-                const int before = PaintCount(painted);
-                repaints[h].push_back(TimeOnce([&] { Repaint(hosts[h]->Window()); }));
-                // Native controls paint without wx paint events; ours must paint inside Update.
-                if (before >= 0 && hosts[h] != &dataView && PaintCount(painted) == before)
-                    unsynchronised = true;
+                bool synchronous = true;
+                repaints[h].push_back(TimeOnce([&] { synchronous = hosts[h]->RepaintFully(); }));
+                if (!synchronous)
+                    unsynchronised.insert(hosts[h]->Name());
             }
         }
         for (size_t h = 0; h < hosts.size(); ++h)
@@ -86,9 +78,15 @@ void RunPaintBench(Report& report, const Options& options)
         report.Add(kSection, kWheel, kStowlet, n, wheels);
         report.Add(kSection, kWheel, kListCtrl, n, rows);
     }
-    if (unsynchronised)
-        report.AddNote("a repaint of a wx-drawn control finished without a paint event: Update() "
-                       "did not paint synchronously, so its times are too low");
+    // The floor under every repaint: a window whose paint handler draws nothing.
+    std::vector<double> floor;
+    for (int s = 0; s < samples; ++s)
+        floor.push_back(TimeOnce([&] { empty.RepaintFully(); }));
+    report.Add(kSection, kRepaint, kEmptyWindow, 0, floor);
+
+    for (const std::string& name : unsynchronised)
+        report.AddNote("a repaint of " + name +
+                       " did not paint inside Update(); its times include the wait for the paint");
 
     const int low = options.ns.front(), high = options.ns.back();
     if (high > low) {

@@ -103,6 +103,19 @@ Host::~Host()
     Pump();
 }
 
+int Host::Paints() const { return PaintCount(PaintedWindow()); }
+
+bool Host::RepaintFully()
+{
+    const int before = Paints();
+    Repaint(Window());
+    if (Paints() != before)
+        return true;
+    PumpUntil([&] { return Paints() != before; }, 2);
+    SyncX();
+    return false;
+}
+
 void Host::CreateFrame(int slot) { frame = MakeFrame(slot, Name()); }
 
 void Host::TrackSize()
@@ -151,6 +164,7 @@ void StowletHost::Recreate()
     control->UpdateLayout();
     TrackSize();
     WaitShown(control);
+    RepaintFully(); // a new window paints its first time late, from the frame clock
 }
 
 void StowletHost::Fill(int n)
@@ -202,6 +216,7 @@ void ListCtrlHost::Recreate()
     list->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
     TrackSize();
     WaitShown(list);
+    RepaintFully();
 }
 
 void ListCtrlHost::Fill(int n)
@@ -249,8 +264,10 @@ void DataViewHost::Recreate()
     list = new wxDataViewListCtrl(frame, wxID_ANY, wxPoint(0, 0),
                                   wxSize(kClientWidth, kClientHeight), wxDV_SINGLE | wxBORDER_NONE);
     list->AppendIconTextColumn("Items", wxDATAVIEW_CELL_INERT, kClientWidth - 20);
+    CountNativeDraws(list->GtkGetTreeView(), &m_draws);
     TrackSize();
     WaitShown(list);
+    RepaintFully();
 }
 
 void DataViewHost::Fill(int n)
@@ -290,4 +307,5 @@ EmptyHost::EmptyHost(int slot)
     m_window = new EmptyWindow(frame);
     TrackSize();
     WaitShown(m_window);
+    RepaintFully();
 }

@@ -48,6 +48,12 @@ public:
     // The window that receives the paint events of the content (the control itself, or the
     // inner window of a composite control).
     virtual wxWindow* PaintedWindow() const { return Window(); }
+    // Paint cycles of the content so far.
+    virtual int Paints() const;
+    // Refresh, Update and X sync; when the toolkit did not paint inside Update (a window that
+    // has not painted since it was mapped), also the wait for the paint. True when it painted
+    // synchronously.
+    bool RepaintFully();
     virtual void Recreate() = 0;
     // Appends captions[0..n), one call each.
     virtual void Fill(int n) = 0;
@@ -106,7 +112,11 @@ public:
     wxWindow* Window() const override;
     void Recreate() override;
     void Fill(int n) override;
+    int Paints() const override { return m_draws; }
     wxDataViewListCtrl* list = nullptr;
+
+private:
+    int m_draws = 0;
 };
 
 // A plain window whose paint handler only makes its paint DC: the floor of any paint cycle.

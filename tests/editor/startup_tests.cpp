@@ -78,6 +78,12 @@ TEST_F(EditorTest, WidgetsCarryTheirIdsAndFixedTexts)
              frame->m_swapItemFirst, frame->m_swapItemSecond })
         EXPECT_EQ(s->GetMinSize().x, 80);
     EXPECT_TRUE(frame->m_toggleSkin->GetValue());
+
+    // The panel scrolls, so the last group stays reachable at the frame's minimum size.
+    wxPanel* panel = frame->m_commandPanel;
+    EXPECT_GE(panel->GetVirtualSize().y, panel->GetSizer()->GetMinSize().y);
+    EXPECT_TRUE(panel->HasScrollbar(wxVERTICAL)
+        || panel->GetClientSize().y >= panel->GetSizer()->GetMinSize().y);
 }
 
 TEST_F(EditorTest, DemoContentHasFiveTabsAndTheirItems)

@@ -127,6 +127,7 @@ void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
     sizer->Add(stowletBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     panel->SetSizer(sizer);
     sizer->Fit(panel);
+    panel->FitInside(); // the sizer's minimum becomes the scrollable area
 }
 
 void StowletTestFrame::SetInitialRanges()

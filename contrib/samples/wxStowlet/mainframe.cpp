@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -80,8 +81,12 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     palettePanel->SetSizer(new wxBoxSizer(wxVERTICAL));
     CreateDemoContent(palettePanel);
 
-    m_commandPanel
-        = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel");
+    // Scrollable: the three groups with GTK's tall spin controls need more height than the
+    // centre pane has at the frame's minimum size, and "Load skin" and "Save skin" sit last.
+    wxScrolled<wxPanel>* commandPanel = new wxScrolled<wxPanel>(
+        this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxVSCROLL, "panel");
+    commandPanel->SetScrollRate(0, 10);
+    m_commandPanel = commandPanel;
     CreateCommandPanel(m_commandPanel);
     m_log = new wxTextCtrl(this, ID_LOG, _("LOG Messages:\r\n"), wxDefaultPosition,
         wxSize(350, 100), wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");

@@ -1,0 +1,82 @@
+// Measures where the editor's palette control, its tab captions and items lie inside the main
+// frame, so the end-to-end script knows where to click in the real program. It builds the same
+// frame on the same display; the script checks that the program's window matches its size.
+#include <cstdio>
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <wxstowlet/stowlet.h>
+
+#include "mainframe.h"
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done)
+{
+    wxStopWatch watch;
+    while (!done() && watch.Time() < 10000) {
+        wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_ALL);
+        wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(1);
+    }
+    return done();
+}
+
+// One line per tab caption and per visible item of the open tab, in frame coordinates.
+void PrintOpenTab(const char* state, StowletTestFrame* frame)
+{
+    wxStowlet* palette = frame->m_palette;
+    const wxPoint origin = palette->GetScreenPosition() - frame->GetScreenPosition();
+    for (int t = 0; t < palette->GetTabCount(); ++t) {
+        const wxRect r = palette->GetTab(t)->rect;
+        std::printf(
+            "%s tab %d %d %d %d %d\n", state, t, origin.x + r.x, origin.y + r.y, r.width, r.height);
+    }
+    const wxStowletTab* open = palette->GetSelectedTab();
+    for (int i = open->firstVisible; i >= 0 && i < open->lastVisible; ++i) {
+        const wxRect r = open->GetItem(i)->GetControlRect();
+        std::printf("%s item %d %d %d %d %d\n", state, i, origin.x + r.x, origin.y + r.y, r.width,
+            r.height);
+    }
+}
+
+class GeometryApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxImage::AddHandler(new wxPNGHandler);
+        if (argc > 1)
+            wxSetWorkingDirectory(argv[1]);
+        StowletTestFrame* frame = new StowletTestFrame(nullptr);
+        frame->Show(true);
+        CallAfter([frame] { Measure(frame); });
+        return true;
+    }
+
+    static void Measure(StowletTestFrame* frame)
+    {
+        wxStowlet* palette = frame->m_palette;
+        WaitFor([&] { return palette->IsShownOnScreen() && !palette->IsAnimating(); });
+        const wxRect f = frame->GetScreenRect();
+        std::printf("frame %d %d %d %d\n", f.x, f.y, f.width, f.height);
+        const wxPoint p = palette->GetScreenPosition() - frame->GetScreenPosition();
+        const wxSize s = palette->GetSize();
+        std::printf("palette %d %d %d %d\n", p.x, p.y, s.x, s.y);
+        PrintOpenTab("start", frame);
+        palette->GetTab(0)->Select(true);
+        WaitFor([&] { return !palette->IsAnimating(); });
+        PrintOpenTab("tab1", frame);
+        std::fflush(stdout);
+        frame->Destroy();
+    }
+};
+
+} // namespace
+
+wxIMPLEMENT_APP(GeometryApp);

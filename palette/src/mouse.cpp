@@ -130,8 +130,8 @@ void wxStowlet::OnMouseWheel(wxMouseEvent& event)
     // upwards is still upwards), and a zero rotation counts as down.
     const int direction
         = event.GetWheelRotation() > 0 ? wxSTOWLET_SCROLL_UP : wxSTOWLET_SCROLL_DOWN;
+    // The step repaints the open area it moved; nothing else changes look.
     selectedTab->ScrollStep(direction, true);
-    Refresh();
 }
 
 void wxStowlet::SetToolTipFrom(const wxToolObject* object)

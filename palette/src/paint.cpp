@@ -5,6 +5,8 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 
 #include "wxstowlet/control.h"
 
@@ -12,6 +14,14 @@ namespace {
 
 // Pixels of this colour are transparent in the pre-rendered backgrounds.
 wxColour MaskColour() { return wxColour(255, 0, 255); }
+
+// A skin may name any TabHeight or ItemHeight; a cache is only made at a size the toolkit can
+// hold without exhausting memory (a side the image surfaces accept, at most 64 MB of pixels).
+bool CacheSizeIsSane(const wxSize& size)
+{
+    const long long maxSide = 16384, maxPixels = 16LL * 1024 * 1024;
+    return size.x <= maxSide && size.y <= maxSide && (long long)size.x * size.y <= maxPixels;
+}
 
 // --- primitives ----------------------------------------------------------------------------
 
@@ -379,6 +389,7 @@ void wxStowlet::PreDrawItemBitmaps() { RenderCaches(CacheItemNormal, CacheItemSe
 void wxStowlet::RenderCaches(int first, int last)
 {
     const int width = GetSize().x;
+    wxSize tooLarge; // one message for all caches of one call
     for (int i = std::max(first, 0); i < std::min(last, int(CacheCount)); ++i) {
         const wxStowletBitmapSet* set;
         wxSize size;
@@ -409,7 +420,13 @@ void wxStowlet::RenderCaches(int first, int last)
         m_caches[i] = wxNullBitmap;
         if (size.x <= 0 || size.y <= 0)
             continue;
+        if (!CacheSizeIsSane(size)) {
+            tooLarge = size;
+            continue;
+        }
         wxBitmap bitmap(size.x, size.y, 24);
+        if (!bitmap.IsOk())
+            continue; // the toolkit could not make it; it has said why
         {
             wxMemoryDC dc(bitmap);
             dc.SetBackground(wxBrush(MaskColour()));
@@ -421,4 +438,8 @@ void wxStowlet::RenderCaches(int first, int last)
         bitmap.SetMask(new wxMask(bitmap, MaskColour()));
         m_caches[i] = bitmap;
     }
+    if (tooLarge != wxSize())
+        wxLogWarning(_("A pre-drawn background of %d x %d pixels would be too large; what "
+                       "needs it is drawn without it."),
+            tooLarge.x, tooLarge.y);
 }

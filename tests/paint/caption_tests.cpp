@@ -237,6 +237,16 @@ TEST_F(CaptionBitmaps, ShortCacheOfANarrowControlIsLeftEmpty)
     RenderControl(ctrl); // draws without the missing cache
 }
 
+TEST_F(CaptionBitmaps, HugeHeightsFromASkinLeaveTheCachesEmptyInsteadOfFailing)
+{
+    ctrl->SetTabHeight(20000);
+    ctrl->SetItemHeight(20000);
+    ctrl->SetPreDrawBackgrounds(true);
+    for (int i = 0; i < wxStowlet::CacheCount; ++i)
+        EXPECT_FALSE(ctrl->GetCachedBackground(i).IsOk()) << i;
+    RenderControl(ctrl);
+}
+
 // --- background ------------------------------------------------------------------------------
 
 class BackgroundPaint : public PaintTest

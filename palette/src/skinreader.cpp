@@ -134,8 +134,8 @@ bool wxStowletSkinReader::Load(const wxString& fileName)
 
     for (int g = 0; g < SkinGroupCount; ++g) {
         const wxStowletBitmapSet* sets = m_pending[g];
-        (m_control.*kSkinGroups[g].setBackground)(
-            sets[SkinNormal], sets[SkinHover], sets[SkinSelected]);
+        const auto set = kSkinGroups[g].setBackground;
+        (m_control.*set)(sets[SkinNormal], sets[SkinHover], sets[SkinSelected]);
     }
     m_control.Refresh(true);
     m_control.PreDrawBackgroundBitmaps();
@@ -199,8 +199,9 @@ void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
             continue;
         bool matched = false;
         for (int i = 0; i < group.colourCount && !matched; ++i) {
-            if ((matched = IsNamed(child, group.colours[i].element)))
-                (m_control.*group.colours[i].set)(ReadColour(child));
+            const SkinColourField& f = group.colours[i];
+            if ((matched = IsNamed(child, f.element)))
+                (m_control.*f.set)(ReadColour(child));
         }
         if (matched)
             continue;
@@ -230,8 +231,9 @@ void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
             }
         }
         for (int i = 0; i < group.fontCount && !matched; ++i) {
-            if ((matched = IsNamed(child, group.fonts[i].element)))
-                (m_control.*group.fonts[i].set)(ReadFont(child));
+            const SkinFontField& f = group.fonts[i];
+            if ((matched = IsNamed(child, f.element)))
+                (m_control.*f.set)(ReadFont(child));
         }
     }
 }

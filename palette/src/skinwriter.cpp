@@ -78,18 +78,23 @@ wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group)
         node->AddChild(ColourElement(f.element, (control.*f.get)()));
     }
     wxXmlNode* flags = NewElement("Flags");
-    for (int i = 0; i < group.flagCount; ++i)
-        AddFlag(flags, group.flags[i].attribute, (control.*group.flags[i].get)());
+    for (int i = 0; i < group.flagCount; ++i) {
+        const SkinFlagField& f = group.flags[i];
+        AddFlag(flags, f.attribute, (control.*f.get)());
+    }
     node->AddChild(flags);
     if (group.sizeCount > 0) {
         wxXmlNode* sizes = NewElement("Sizes");
-        for (int i = 0; i < group.sizeCount; ++i)
-            AddNumber(sizes, group.sizes[i].attribute, (control.*group.sizes[i].get)());
+        for (int i = 0; i < group.sizeCount; ++i) {
+            const SkinSizeField& f = group.sizes[i];
+            AddNumber(sizes, f.attribute, (control.*f.get)());
+        }
         node->AddChild(sizes);
     }
-    for (int state = 0; state < SkinStateCount; ++state)
-        node->AddChild(
-            BitmapSetElement(kSkinBackgroundElements[state], (control.*group.background[state])()));
+    for (int state = 0; state < SkinStateCount; ++state) {
+        const auto get = group.background[state];
+        node->AddChild(BitmapSetElement(kSkinBackgroundElements[state], (control.*get)()));
+    }
     for (int i = 0; i < group.fontCount; ++i) {
         const SkinFontField& f = group.fonts[i];
         node->AddChild(FontElement(f.element, (control.*f.get)()));

@@ -71,7 +71,8 @@ std::string Encode(const wxImage& picture, wxBitmapType type)
     wxImage image = picture;
     // The GIF writer takes only images with a palette.
     if (type == wxBITMAP_TYPE_GIF) {
-        EXPECT_TRUE(wxQuantize::Quantize(picture, image, 256));
+        // (Asking it for 256 colours overruns its palette in this toolkit version.)
+        EXPECT_TRUE(wxQuantize::Quantize(picture, image, 64));
     }
     wxMemoryOutputStream out;
     EXPECT_TRUE(image.SaveFile(out, type));

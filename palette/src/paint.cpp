@@ -104,6 +104,31 @@ void DrawArrow(wxDC& dc, int direction, const wxRect& a)
 
 // --- background ------------------------------------------------------------------------------
 
+// A tile smaller than this on a side is repeated into a larger one before drawing.
+const int kMinTile = 16;
+
+// tile repeated to at least 64 pixels a side, with its alpha and mask colour. A one-pixel
+// picture would otherwise take one draw per pixel of the control.
+wxBitmap RepeatedTile(const wxBitmap& tile)
+{
+    const wxImage small = tile.ConvertToImage();
+    const int w = small.GetWidth(), h = small.GetHeight();
+    const int columns = (64 + w - 1) / w, rows = (64 + h - 1) / h;
+    wxImage big(w * columns, h * rows, false);
+    if (small.HasAlpha())
+        big.InitAlpha();
+    for (int y = 0; y < big.GetHeight(); ++y)
+        for (int x = 0; x < big.GetWidth(); ++x) {
+            const int sx = x % w, sy = y % h;
+            big.SetRGB(x, y, small.GetRed(sx, sy), small.GetGreen(sx, sy), small.GetBlue(sx, sy));
+            if (small.HasAlpha())
+                big.SetAlpha(x, y, small.GetAlpha(sx, sy));
+        }
+    if (small.HasMask())
+        big.SetMaskColour(small.GetMaskRed(), small.GetMaskGreen(), small.GetMaskBlue());
+    return wxBitmap(big);
+}
+
 // The Background picture tiled from (0, 0), or the background colour. Only tiles that meet
 // updateRect are drawn: the rest would be clipped away anyway.
 void PaintBackground(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
@@ -116,13 +141,15 @@ void PaintBackground(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
         FillRect(dc, updateRect, c.GetBackgroundColour());
     if (!useTile)
         return;
+    const wxBitmap& picture
+        = tile.GetWidth() < kMinTile || tile.GetHeight() < kMinTile ? RepeatedTile(tile) : tile;
     const wxSize size = dc.GetSize();
-    const int w = tile.GetWidth(), h = tile.GetHeight();
+    const int w = picture.GetWidth(), h = picture.GetHeight();
     const int right = std::min(size.x, updateRect.GetRight() + 1);
     const int bottom = std::min(size.y, updateRect.GetBottom() + 1);
     for (int y = std::max(0, updateRect.y) / h * h; y < bottom; y += h)
         for (int x = std::max(0, updateRect.x) / w * w; x < right; x += w)
-            dc.DrawBitmap(tile, x, y, true);
+            dc.DrawBitmap(picture, x, y, true);
 }
 
 // --- caption bars --------------------------------------------------------------------------

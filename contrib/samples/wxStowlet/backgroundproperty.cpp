@@ -1,0 +1,65 @@
+#include "backgroundproperty.h"
+
+#include <wx/propgrid/propgrid.h>
+
+#include "bitmapsetproperty.h"
+
+wxPG_IMPLEMENT_PROPERTY_CLASS(wxToolObjectBackgroundInfoProperty, wxPGProperty, TextCtrl)
+
+    wxToolObjectBackgroundInfoProperty::wxToolObjectBackgroundInfoProperty(
+        const wxString& label, const wxString& name, const wxToolObjectBackgroundInfo& value)
+    : wxPGProperty(label, name)
+    , m_info(value)
+{
+    // The value is stored first; the children are made from it.
+    m_value = WXVARIANT(value);
+    AddPrivateChild(new wxBitmapSetInfoProperty("Normal", wxPG_LABEL, value.Normal));
+    AddPrivateChild(new wxBitmapSetInfoProperty("Hover", wxPG_LABEL, value.Hover));
+    AddPrivateChild(new wxBitmapSetInfoProperty("Selected", wxPG_LABEL, value.Selected));
+}
+
+wxToolObjectBackgroundInfoProperty::~wxToolObjectBackgroundInfoProperty() = default;
+
+void wxToolObjectBackgroundInfoProperty::OnSetValue()
+{
+    if (const wxToolObjectBackgroundInfo* info
+        = wxToolObjectBackgroundInfoFromPropertyValue(m_value))
+        m_info = *info;
+    else
+        m_value = WXVARIANT(m_info);
+}
+
+wxString wxToolObjectBackgroundInfoProperty::ValueToString(wxVariant& value, int argFlags) const
+{
+    const wxToolObjectBackgroundInfo* info = wxToolObjectBackgroundInfoFromVariant(value);
+    if (!info || GetChildCount() < 3)
+        return wxString();
+    wxString text;
+    for (int i = 0; i < 3; ++i) {
+        wxVariant set = WXVARIANT(i == 0 ? info->Normal : i == 1 ? info->Hover : info->Selected);
+        if (i > 0)
+            text += " ";
+        text += "[" + Item(i)->ValueToString(set, argFlags) + "]";
+    }
+    return text;
+}
+
+void wxToolObjectBackgroundInfoProperty::RefreshChildren()
+{
+    if (GetChildCount() < 3)
+        return;
+    Item(0)->SetValue(WXVARIANT(m_info.Normal));
+    Item(1)->SetValue(WXVARIANT(m_info.Hover));
+    Item(2)->SetValue(WXVARIANT(m_info.Selected));
+}
+
+wxVariant wxToolObjectBackgroundInfoProperty::ChildChanged(
+    wxVariant& thisValue, int childIndex, wxVariant& childValue) const
+{
+    const wxToolObjectBackgroundInfo* current = wxToolObjectBackgroundInfoFromVariant(thisValue);
+    wxToolObjectBackgroundInfo info = current ? *current : m_info;
+    const wxBitmapSetInfo* set = wxBitmapSetInfoFromVariant(childValue);
+    if (set && childIndex >= 0 && childIndex < 3)
+        info.Set(childIndex) = *set;
+    return WXVARIANT(info);
+}

@@ -1,0 +1,1 @@
+// The sheet of the real main frame: filled from the control, edits applied to it.

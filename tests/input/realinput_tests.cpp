@@ -47,21 +47,21 @@ TEST_F(RealInput, ClickOnAnItemSelectsIt)
     EXPECT_EQ(selectedCount, 1);
 }
 
-TEST_F(RealInput, WheelAndScrollButtonsScrollByOneStep)
+TEST_F(RealInput, ScrollButtonsAndWheelScrollByOneStep)
 {
     const int step = ctrl->GetItemHeight() + ctrl->GetItemSpacing();
     const int top = FirstItemY();
+    ClickAt(CentreOf(ctrl->downButton));
+    ASSERT_TRUE(RunLoopUntil([&] { return FirstItemY() == top - step; })) << FirstItemY();
+    ASSERT_TRUE(RunLoopUntil([&] { return !ctrl->downButton->pressed; })) << "released";
+    ClickAt(CentreOf(ctrl->upButton));
+    ASSERT_TRUE(RunLoopUntil([&] { return FirstItemY() == top; })) << FirstItemY();
+
     MoveTo(CentreOf(tab0->items[2]));
     if (!WheelNotch(false))
         GTEST_SKIP() << "xdotool is needed to turn the wheel through the X server";
     ASSERT_TRUE(RunLoopUntil([&] { return FirstItemY() == top - step; })) << FirstItemY();
     ASSERT_TRUE(WheelNotch(true));
-    ASSERT_TRUE(RunLoopUntil([&] { return FirstItemY() == top; })) << FirstItemY();
-
-    ClickAt(CentreOf(ctrl->downButton));
-    ASSERT_TRUE(RunLoopUntil([&] { return FirstItemY() == top - step; })) << FirstItemY();
-    ASSERT_TRUE(RunLoopUntil([&] { return !ctrl->downButton->pressed; })) << "released";
-    ClickAt(CentreOf(ctrl->upButton));
     ASSERT_TRUE(RunLoopUntil([&] { return FirstItemY() == top; })) << FirstItemY();
     Deliver();
     EXPECT_TRUE(recorder.events.empty()) << "scrolling sends nothing";

@@ -133,9 +133,13 @@ TEST_F(EditorTest, ViewMenuTogglesPanesAndItsMarksFollow)
 TEST_F(EditorTest, ViewStatusBarRemovesAndRecreatesIt)
 {
     EXPECT_TRUE(MenuChecked(10028));
+    const int logBottom = frame->m_log->GetRect().GetBottom();
     ChooseMenu(10028);
     EXPECT_EQ(frame->GetStatusBar(), nullptr);
     EXPECT_FALSE(MenuChecked(10028));
+    // The panes take over the freed space.
+    EXPECT_TRUE(RunLoopUntil([&] { return frame->m_log->GetRect().GetBottom() > logBottom; }))
+        << frame->m_log->GetRect().GetBottom() << " <= " << logBottom;
     ChooseMenu(10028);
     wxStatusBar* bar = frame->GetStatusBar();
     ASSERT_NE(bar, nullptr);

@@ -1,1 +1,321 @@
-// Placeholder until the property sheet lands.
+// The property sheet: which rows it has, how they are filled from the palette control, and how
+// an edit of a row reaches the control. One table maps each row name to the control's getter
+// and setter; the layout below only says where each row goes.
+#include <cstdlib>
+
+#include <wx/checkbox.h>
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/propgrid.h>
+
+#include <wxstowlet/stowlet.h>
+
+#include "advimageproperty.h"
+#include "backgroundproperty.h"
+#include "mainframe.h"
+
+namespace {
+
+// ---- the settings -----------------------------------------------------------------------------
+
+enum class Kind {
+    Style, // choice "List" = 0, "Thumbnails" = 1
+    Flag, // bool
+    Colour, // wxColour
+    Font, // wxFont
+    Length, // long; a negative edit is made positive, in the row and in the control
+    Image, // path string
+    Background // wxToolObjectBackgroundInfo
+};
+
+struct Setting
+{
+    const char* name;
+    Kind kind;
+    wxVariant (*get)(const wxStowlet& control); // the control's value as a row value
+    void (*apply)(wxStowlet& control, const wxVariant&); // the row's value to the control
+};
+
+wxColour ColourOf(const wxVariant& value)
+{
+    wxColour colour;
+    colour << value;
+    return colour;
+}
+
+wxFont FontOf(const wxVariant& value)
+{
+    wxFont font;
+    font << value;
+    return font;
+}
+
+wxStowletBitmapSet Bitmaps(const wxBitmapSetInfo& info)
+{
+    return wxStowletBitmapSet(info.Left, info.Middle, info.Right);
+}
+
+wxBitmapSetInfo Paths(const wxStowletBitmapSet& set)
+{
+    return wxBitmapSetInfo(set.GetLeft(), set.GetMiddle(), set.GetRight());
+}
+
+wxVariant BackgroundValue(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
+    const wxStowletBitmapSet& selected)
+{
+    return WXVARIANT(wxToolObjectBackgroundInfo(Paths(normal), Paths(hover), Paths(selected)));
+}
+
+// Calls setter with the three sets of value, ignoring a value of another type.
+template <class Setter>
+bool ApplyBackground(wxStowlet& control, const wxVariant& value, Setter setter)
+{
+    const wxToolObjectBackgroundInfo* info = wxToolObjectBackgroundInfoFromVariant(value);
+    if (!info)
+        return false;
+    (control.*setter)(Bitmaps(info->Normal), Bitmaps(info->Hover), Bitmaps(info->Selected));
+    return true;
+}
+
+// The background setters only store the sets: the pre-rendered caches that paint from them are
+// rebuilt here so that the edit shows at once.
+void ApplyTabBackground(wxStowlet& control, const wxVariant& value)
+{
+    if (!ApplyBackground(control, value, &wxStowlet::SetTabBackground))
+        return;
+    if (control.GetPreDrawBackgrounds())
+        control.PreDrawBackgroundBitmaps();
+    control.Refresh();
+}
+
+void ApplyItemBackground(wxStowlet& control, const wxVariant& value)
+{
+    if (!ApplyBackground(control, value, &wxStowlet::SetItemBackground))
+        return;
+    control.PreDrawItemBitmaps(); // items are always drawn from their caches
+    control.Refresh();
+}
+
+void ApplyButtonBackground(wxStowlet& control, const wxVariant& value)
+{
+    if (ApplyBackground(control, value, &wxStowlet::SetButtonBackground))
+        control.Refresh();
+}
+
+// The window's own colour and the two border pens have setters that do not repaint.
+void RepaintAll(wxStowlet& control) { control.Refresh(true, nullptr); }
+
+// clang-format off
+#define FLAG(Name) { #Name, Kind::Flag, \
+    [](const wxStowlet& c) { return wxVariant(c.Get##Name()); }, \
+    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(v.GetBool()); } }
+#define COLOUR(Name) { #Name, Kind::Colour, \
+    [](const wxStowlet& c) { return WXVARIANT(wxColour(c.Get##Name())); }, \
+    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(ColourOf(v)); } }
+#define BORDER_COLOUR(Name) { #Name, Kind::Colour, \
+    [](const wxStowlet& c) { return WXVARIANT(wxColour(c.Get##Name())); }, \
+    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(ColourOf(v)); RepaintAll(c); } }
+#define FONT(Name) { #Name, Kind::Font, \
+    [](const wxStowlet& c) { return WXVARIANT(wxFont(c.Get##Name())); }, \
+    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(FontOf(v)); } }
+#define LENGTH(Name) { #Name, Kind::Length, \
+    [](const wxStowlet& c) { return wxVariant(long(c.Get##Name())); }, \
+    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(int(v.GetLong())); } }
+#define BACKGROUND(Label, Group) { Label, Kind::Background, \
+    [](const wxStowlet& c) { return BackgroundValue(c.Get##Group##NormalBackground(), \
+        c.Get##Group##HoverBackground(), c.Get##Group##SelectedBackground()); }, \
+    Apply##Group##Background }
+
+// In the order in which a refresh fills the rows.
+const Setting kSettings[] = {
+    { "Style", Kind::Style,
+      [](const wxStowlet& c) { return wxVariant(long(c.GetStyle())); },
+      [](wxStowlet& c, const wxVariant& v) { c.SetStyle(int(v.GetLong())); } },
+    { "Background", Kind::Image,
+      [](const wxStowlet& c) { return wxVariant(c.GetBackground()); },
+      [](wxStowlet& c, const wxVariant& v) { c.SetBackground(v.GetString()); } },
+    FLAG(UseBackground),
+    FLAG(UseTabBackground),
+    FLAG(UseItemNormalBackground),
+    FLAG(UseItemHoverBackground),
+    FLAG(UseItemSelectedBackground),
+    FLAG(UseButtonBackground),
+    FLAG(UseStdArrows),
+    FLAG(SelectNewTab),
+    FLAG(ShowSelectionAlways),
+    FLAG(PreDrawBackgrounds),
+    FLAG(ItemsTransparent),
+    FLAG(SelectedItemTransparent),
+    BORDER_COLOUR(BackgroundColour),
+    BORDER_COLOUR(BorderHighlightColour),
+    BORDER_COLOUR(BorderShadowColour),
+    BACKGROUND("Tab Background", Tab),
+    COLOUR(TabNormalColour),
+    COLOUR(TabHoverColour),
+    COLOUR(TabSelectedColour),
+    COLOUR(TabTextColour),
+    FONT(TabNormalFont),
+    FONT(TabHoverFont),
+    FONT(TabSelectedFont),
+    BACKGROUND("Item Background", Item),
+    COLOUR(ItemNormalColour),
+    COLOUR(ItemHoverColour),
+    COLOUR(ItemSelectedColour),
+    COLOUR(ItemTextColour),
+    FONT(ItemNormalFont),
+    FONT(ItemHoverFont),
+    FONT(ItemSelectedFont),
+    BACKGROUND("Button Background", Button),
+    COLOUR(ButtonNormalColour),
+    COLOUR(ButtonHoverColour),
+    COLOUR(ButtonSelectedColour),
+    LENGTH(TabHeight),
+    LENGTH(TabSpacing),
+    LENGTH(TabCaptionSpacing),
+    LENGTH(ItemHeight),
+    LENGTH(ItemSpacing),
+    LENGTH(ItemCaptionSpacing),
+};
+// clang-format on
+
+#undef FLAG
+#undef COLOUR
+#undef BORDER_COLOUR
+#undef FONT
+#undef LENGTH
+#undef BACKGROUND
+
+const Setting* FindSetting(const wxString& name)
+{
+    for (const Setting& setting : kSettings) {
+        if (name == setting.name)
+            return &setting;
+    }
+    return nullptr;
+}
+
+// ---- the layout -------------------------------------------------------------------------------
+
+struct Category
+{
+    const char* label;
+    std::initializer_list<const char*> rows; // in the order they are appended
+};
+
+// The grid sorts what it shows; this is only the order of appending.
+const Category kLayout[] = {
+    { "Appearance",
+        { "Style", "ItemsTransparent", "SelectedItemTransparent", "UseBackground", "UseStdArrows",
+            "PreDrawBackgrounds", "SelectNewTab", "ShowSelectionAlways", "BackgroundColour",
+            "BorderHighlightColour", "BorderShadowColour", "Background" } },
+    { "Items",
+        { "Item Background", "ItemNormalFont", "ItemHoverFont", "ItemSelectedFont",
+            "ItemTextColour", "ItemHeight", "ItemSpacing", "ItemCaptionSpacing", "ItemNormalColour",
+            "ItemHoverColour", "ItemSelectedColour", "UseItemNormalBackground",
+            "UseItemHoverBackground", "UseItemSelectedBackground" } },
+    { "Tabs",
+        { "Tab Background", "TabNormalFont", "TabHoverFont", "TabSelectedFont", "TabTextColour",
+            "TabHeight", "TabSpacing", "TabCaptionSpacing", "TabNormalColour", "TabHoverColour",
+            "TabSelectedColour", "UseTabBackground" } },
+    { "Buttons",
+        { "Button Background", "ButtonNormalColour", "ButtonHoverColour", "ButtonSelectedColour",
+            "UseButtonBackground" } },
+};
+
+wxPGProperty* CreateRow(const Setting& setting)
+{
+    const wxString name = setting.name;
+    switch (setting.kind) {
+    case Kind::Style: {
+        wxArrayString labels;
+        labels.Add(_("List"));
+        labels.Add(_("Thumbnails"));
+        return new wxEnumProperty(name, name, labels, wxArrayInt(), 0);
+    }
+    case Kind::Flag:
+        return new wxBoolProperty(name, name);
+    case Kind::Colour:
+        return new wxColourProperty(name, name);
+    case Kind::Font:
+        return new wxFontProperty(name, name, *wxNORMAL_FONT);
+    case Kind::Length:
+        return new wxIntProperty(name, name);
+    case Kind::Image:
+        return new wxAdvImageFileProperty(name, name);
+    case Kind::Background:
+        return new wxToolObjectBackgroundInfoProperty(name, name);
+    }
+    return nullptr;
+}
+
+// Writes the control's value into one row; raises no change notification.
+void FillRow(
+    wxPropertyGrid* grid, wxPGProperty* row, const Setting& setting, const wxStowlet& control)
+{
+    const wxVariant value = setting.get(control);
+    // The row offers only "List" and "Thumbnails"; any other style shows as no choice.
+    if (setting.kind == Kind::Style && value.GetLong() != 0 && value.GetLong() != 1)
+        grid->SetPropertyValueUnspecified(row);
+    else
+        grid->SetPropertyValue(row, value);
+}
+
+bool AnySkinBitmapsUsed(const wxStowlet& control)
+{
+    return control.GetUseBackground() || control.GetUseTabBackground()
+        || control.GetUseButtonBackground() || control.GetUseItemNormalBackground()
+        || control.GetUseItemHoverBackground() || control.GetUseItemSelectedBackground();
+}
+
+} // namespace
+
+// ---- the frame's three functions --------------------------------------------------------------
+
+void StowletTestFrame::PopulatePropertyGrid()
+{
+    for (const Category& category : kLayout) {
+        m_propertyGrid->Append(new wxPropertyCategory(_(category.label), category.label));
+        for (const char* name : category.rows) {
+            const Setting* setting = FindSetting(name);
+            wxPGProperty* row = m_propertyGrid->Append(CreateRow(*setting));
+            // Every row starts with the control's value, so that a first edit of a font's
+            // sub-row or of one background image cannot replace the rest of the control's
+            // setting with a placeholder.
+            FillRow(m_propertyGrid, row, *setting, *m_palette);
+        }
+    }
+}
+
+void StowletTestFrame::UpdatePropertyGrid()
+{
+    for (const Setting& setting : kSettings) {
+        if (wxPGProperty* row = m_propertyGrid->GetPropertyByName(setting.name))
+            FillRow(m_propertyGrid, row, setting, *m_palette);
+    }
+    m_toggleSkin->SetValue(AnySkinBitmapsUsed(*m_palette));
+}
+
+void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
+{
+    wxPGProperty* row = event.GetProperty();
+    if (!row)
+        return;
+    const Setting* setting = FindSetting(row->GetName());
+    if (!setting)
+        return;
+    wxVariant value = row->GetValue();
+    if (value.IsNull())
+        return;
+    switch (setting->kind) {
+    case Kind::Length:
+        value = std::labs(value.GetLong());
+        m_propertyGrid->SetPropertyValue(row, value);
+        break;
+    case Kind::Image:
+        // The row shows the file name only; the control needs the whole path.
+        value = row->GetValueAsString(wxPG_FULL_VALUE);
+        break;
+    default:
+        break;
+    }
+    setting->apply(*m_palette, value);
+}

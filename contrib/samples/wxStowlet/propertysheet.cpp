@@ -259,6 +259,13 @@ void FillRow(
         grid->SetPropertyValue(row, value);
 }
 
+// The grid's own sorting ignores case; rows are shown in character-code order instead, so
+// "SelectNewTab" comes before "SelectedItemTransparent".
+int CompareLabels(wxPropertyGrid*, wxPGProperty* a, wxPGProperty* b)
+{
+    return a->GetLabel().Cmp(b->GetLabel());
+}
+
 bool AnySkinBitmapsUsed(const wxStowlet& control)
 {
     return control.GetUseBackground() || control.GetUseTabBackground()
@@ -272,6 +279,7 @@ bool AnySkinBitmapsUsed(const wxStowlet& control)
 
 void StowletTestFrame::PopulatePropertyGrid()
 {
+    m_propertyGrid->SetSortFunction(CompareLabels);
     for (const Category& category : kLayout) {
         m_propertyGrid->Append(new wxPropertyCategory(_(category.label), category.label));
         for (const char* name : category.rows) {

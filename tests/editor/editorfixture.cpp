@@ -36,7 +36,7 @@ void EditorTest::Press(int id)
 {
     wxWindow* window = wxWindow::FindWindowById(id, frame->m_commandPanel);
     ASSERT_NE(window, nullptr) << "no widget with id " << id;
-    if (wxCheckBox* box = wxDynamicCast(window, wxCheckBox)) {
+    if (wxCheckBox* box = dynamic_cast<wxCheckBox*>(window)) {
         box->SetValue(!box->GetValue());
         wxCommandEvent event(wxEVT_CHECKBOX, id);
         event.SetEventObject(box);

@@ -71,7 +71,7 @@ TEST_F(EditorTest, WidgetsCarryTheirIdsAndFixedTexts)
     }
     for (int id : { 10003, 10004, 10005, 10011, 10012, 10017, 10018, 10020, 10021 })
         EXPECT_NE(
-            wxDynamicCast(wxWindow::FindWindowById(id, frame->m_commandPanel), wxSpinCtrl), nullptr)
+            dynamic_cast<wxSpinCtrl*>(wxWindow::FindWindowById(id, frame->m_commandPanel)), nullptr)
             << id;
     // 80 pixels wide as created; the grid cell then stretches them.
     for (const wxSpinCtrl* s : { frame->m_swapTabFirst, frame->m_swapTabSecond,
@@ -130,7 +130,7 @@ TEST_F(EditorTest, DemoContentHasFiveTabsAndTheirItems)
     }
     EXPECT_EQ(palette()->GetSelectedTab(), palette()->GetTab(2));
 
-    wxTreeCtrl* tree = wxDynamicCast(palette()->GetTab(3)->GetWindow(), wxTreeCtrl);
+    wxTreeCtrl* tree = dynamic_cast<wxTreeCtrl*>(palette()->GetTab(3)->GetWindow());
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->GetName(), "treeCtrl");
     const wxTreeItemId root = tree->GetRootItem();

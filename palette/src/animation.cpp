@@ -111,7 +111,6 @@ bool wxStowlet::AnimateStep(wxStowletTab* prev)
     selectedTab->clientRect = wxRect(selectedTab->rect.x, selectedTab->rect.y + TH - 1, W,
         downButton->rect.y - selectedTab->rect.y - TH + 1);
     const int top = std::min(prev->rect.y, selectedTab->rect.y);
-    const wxRect band(0, top, W, std::max(bandBottom - top, 0));
-    Refresh(true, &band);
+    RefreshArea(wxRect(0, top, W, bandBottom - top));
     return done;
 }

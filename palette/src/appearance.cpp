@@ -33,6 +33,7 @@ void CutIconStrip(
 
 void wxStowlet::SetStyle(int style)
 {
+    FlushPendingLayout();
     m_style = style;
     const int tabStyle
         = style == wxSTOWLET_STYLE_THUMBNAILS || style == wxSTOWLET_STYLE_ICONS ? style : 0;
@@ -110,6 +111,7 @@ void wxStowlet::EnableSkin(bool enable)
 
 void wxStowlet::SetTabHeight(int value)
 {
+    FlushPendingLayout();
     m_tabHeight = value;
     LayoutTabs(false, false, false);
     Refresh();
@@ -117,6 +119,7 @@ void wxStowlet::SetTabHeight(int value)
 
 void wxStowlet::SetTabSpacing(int value)
 {
+    FlushPendingLayout();
     m_tabSpacing = value;
     LayoutTabs(false, false, false);
     Refresh();
@@ -221,6 +224,7 @@ const wxBitmap& wxStowlet::GetTabIcon(int index) const
 
 void wxStowlet::SetItemHeight(int value)
 {
+    FlushPendingLayout();
     m_itemHeight = value;
     LayoutTabs(false, true, false);
     Refresh();
@@ -228,6 +232,7 @@ void wxStowlet::SetItemHeight(int value)
 
 void wxStowlet::SetItemSpacing(int value)
 {
+    FlushPendingLayout();
     m_itemSpacing = value;
     LayoutTabs(false, true, false);
     Refresh();

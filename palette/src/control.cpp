@@ -133,6 +133,18 @@ void wxStowlet::DoThaw()
     wxControl::DoThaw();
 }
 
+void wxStowlet::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    FlushPendingLayout();
+    wxControl::DoSetSize(x, y, width, height, sizeFlags);
+}
+
+void wxStowlet::RefreshArea(const wxRect& area)
+{
+    if (area.width > 0 && area.height > 0)
+        Refresh(true, &area);
+}
+
 bool wxStowlet::TryBefore(wxEvent& event)
 {
     if (m_pendingTab) {

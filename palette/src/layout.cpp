@@ -299,7 +299,7 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
 void wxStowletTab::RefreshClient()
 {
     if (owner)
-        owner->Refresh(true, &clientRect);
+        owner->RefreshArea(clientRect);
 }
 
 // --- visible range ---------------------------------------------------------------------------
@@ -388,8 +388,7 @@ void wxStowletTab::ScrollItems(int dy, bool refresh)
     layoutKey.dy += dy;
     UpdateVisibleRange();
     if (refresh && owner) {
-        const wxRect band(0, clientRect.y, owner->GetSize().x, clientRect.height);
-        owner->Refresh(true, &band);
+        owner->RefreshArea(wxRect(0, clientRect.y, owner->GetSize().x, clientRect.height));
     }
 }
 

@@ -53,7 +53,7 @@ void wxStowletItem::RefreshObject()
         return;
     wxRect area = GetControlRect();
     area.Inflate(1);
-    owner->Refresh(true, &area);
+    owner->RefreshArea(area);
 }
 
 bool wxStowletItem::HitTest(int x, int y) const { return GetControlRect().Contains(x, y); }
@@ -80,6 +80,9 @@ void wxStowletTab::Select(bool select)
 {
     if (select == selected)
         return;
+    // Deferred geometry belongs to the state before this selection.
+    if (owner)
+        owner->FlushPendingLayout();
     selected = select;
     if (!select || !owner || owner->GetSelectedTab() == this)
         return;
@@ -91,7 +94,7 @@ void wxStowletTab::Select(bool select)
 void wxStowletTab::RefreshObject()
 {
     if (owner)
-        owner->Refresh(true, &rect);
+        owner->RefreshArea(rect);
 }
 
 bool wxStowletTab::HitTest(int x, int y) const { return rect.Contains(x, y); }

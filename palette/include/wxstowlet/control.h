@@ -238,8 +238,11 @@ protected:
     void DoThaw() override;
     // Brings deferred geometry up to date before any event reaches the handlers.
     bool TryBefore(wxEvent& event) override;
+    // Deferred geometry is brought up to date at the size it was deferred at.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
 
 private:
+    friend class wxStowletItem;
     friend class wxStowletTab;
     friend class wxStowletSkinReader;
 
@@ -256,6 +259,8 @@ private:
     // UpdateLayout, leaving the items of skip where they are (its caller places them).
     void UpdateLayoutExcept(wxStowletTab* skip);
     bool IsOwnTab(const wxStowletTab* tab) const { return GetTabIndex(tab) >= 0; }
+    // Invalidates a rectangle; empty or inverted ones (odd settings) are skipped.
+    void RefreshArea(const wxRect& area);
 
     // event handlers
     void OnPaint(wxPaintEvent& event);

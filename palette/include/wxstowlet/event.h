@@ -4,7 +4,6 @@
 #define WXSTOWLET_EVENT_H
 
 #include <wx/event.h>
-#include <wx/weakref.h>
 
 #include "wxstowlet/toolobject.h"
 
@@ -16,8 +15,8 @@ public:
 
     wxEvent* Clone() const override { return new wxStowletEvent(*this); }
 
-    // The tab and item as they were when the event was queued. Weak references: an object
-    // destroyed before delivery reads as null, never as a dangling pointer.
+    // The tab and item as they were when the event was queued. An object destroyed before
+    // delivery reads as null, never as a dangling pointer.
     wxStowletTab* GetTab() const { return tab.get(); }
     wxStowletItem* GetItem() const { return item.get(); }
     int GetIndex() const { return index; }
@@ -28,8 +27,8 @@ public:
     void SetIndex(int value) { index = value; }
     void SetSecondIndex(int value) { secondIndex = value; }
 
-    wxWeakRef<wxStowletTab> tab;
-    wxWeakRef<wxStowletItem> item;
+    wxToolObjectRef<wxStowletTab> tab;
+    wxToolObjectRef<wxStowletItem> item;
     int index = -1;
     int secondIndex = -1;
 

@@ -3,6 +3,8 @@
 #ifndef WXSTOWLET_TOOLOBJECT_H
 #define WXSTOWLET_TOOLOBJECT_H
 
+#include <memory>
+
 #include <wx/dynarray.h>
 #include <wx/gdicmn.h>
 #include <wx/list.h>
@@ -14,8 +16,54 @@ class wxWindow;
 class wxStowlet;
 class wxStowletTab;
 
-// Fields shared by tabs and items. Trackable so that queued notifications can tell when the
-// object they name has been destroyed (a wxWeakRef to it then reads null).
+// Tells queued notifications whether the object they name still exists: a shared flag that the
+// object clears when it is destroyed. (wxWeakRef would do the same, but it unlinks itself from
+// the object by walking a list of every reference to it, so delivering many queued events that
+// name one tab costs time quadratic in their number.) A copy of an object is another object and
+// gets its own flag.
+class wxToolObjectLifeline
+{
+public:
+    wxToolObjectLifeline() = default;
+    wxToolObjectLifeline(const wxToolObjectLifeline&) { }
+    wxToolObjectLifeline& operator=(const wxToolObjectLifeline&) { return *this; }
+    ~wxToolObjectLifeline()
+    {
+        if (m_alive)
+            *m_alive = false;
+    }
+    std::shared_ptr<const bool> Get()
+    {
+        if (!m_alive)
+            m_alive = std::make_shared<bool>(true);
+        return m_alive;
+    }
+
+private:
+    std::shared_ptr<bool> m_alive;
+};
+
+// A pointer to a tab or item that reads null once the object has been destroyed.
+template <class T> class wxToolObjectRef
+{
+public:
+    wxToolObjectRef() = default;
+    wxToolObjectRef(T* object) { *this = object; }
+    wxToolObjectRef& operator=(T* object)
+    {
+        m_object = object;
+        m_alive = object ? object->GetLifeline() : nullptr;
+        return *this;
+    }
+    T* get() const { return m_alive && *m_alive ? m_object : nullptr; }
+    operator T*() const { return get(); }
+
+private:
+    T* m_object = nullptr;
+    std::shared_ptr<const bool> m_alive;
+};
+
+// Fields shared by tabs and items. Trackable, so a host may also hold wxWeakRef to them.
 class wxToolObject : public wxTrackable
 {
 public:
@@ -47,6 +95,10 @@ public:
     int GetIconIndex() const { return iconIndex; }
     void SetIconIndex(int value) { iconIndex = value; }
     bool IsSelected() const { return selected; }
+    std::shared_ptr<const bool> GetLifeline() const { return m_lifeline.Get(); }
+
+private:
+    mutable wxToolObjectLifeline m_lifeline;
 };
 
 // An item: an icon plus a caption inside a tab. Copies share strings and copy every field,

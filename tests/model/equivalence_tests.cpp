@@ -1,0 +1,289 @@
+// The control against the literal step-by-step model: the same random sequences of operations
+// (tabs and items added, deleted, swapped and selected, scrolling, resizing, style and height
+// changes, freezing) on both, with the full geometry compared after every step and the
+// notifications compared at every delivery.
+#include <random>
+#include <sstream>
+
+#include "fixture.h"
+#include "reference.h"
+
+namespace {
+
+class EquivalenceTest : public StowletTest
+{
+protected:
+    void Run(unsigned seed, int steps);
+
+    int sizeEvents = 0;
+
+private:
+    // One random operation on both; returns a description for failure messages.
+    std::string Step(std::mt19937& rng);
+    void StopRealTimer();
+    void CompareState(bool geometry);
+    void CompareEvents();
+    void Resize(int width, int height);
+
+    std::unique_ptr<reference::Model> ref;
+    bool frozen = false;
+    bool realAnimating = false;
+    int nextId = 0;
+};
+
+int Pick(std::mt19937& rng, int lo, int hi) // inclusive
+{
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+void EquivalenceTest::StopRealTimer()
+{
+    // The test drives the animation itself, one tick at a time on both sides.
+    if (ctrl->timer->IsRunning()) {
+        ctrl->timer->Stop();
+        realAnimating = true;
+    }
+}
+
+void EquivalenceTest::Resize(int width, int height)
+{
+    if (ctrl->GetSize() == wxSize(width, height))
+        return;
+    const int before = sizeEvents;
+    ctrl->SetSize(width, height);
+    ASSERT_TRUE(RunLoopUntil([&] { return sizeEvents > before; }));
+    Settle();
+    // The size handler runs again for every further size event; it is idempotent.
+    const wxSize size = ctrl->GetSize();
+    ref->OnSize(size.x, size.y);
+    // Running the loop delivered the queued notifications, frozen or not.
+    CompareEvents();
+}
+
+std::string EquivalenceTest::Step(std::mt19937& rng)
+{
+    std::ostringstream what;
+    const int tabCount = ctrl->GetTabCount();
+    // Mostly the open tab, so that its item list grows long enough to scroll.
+    int t = tabCount ? Pick(rng, 0, tabCount - 1) : -1;
+    if (ctrl->GetSelectedTab() && Pick(rng, 0, 3) > 0)
+        t = ctrl->GetTabIndex(ctrl->GetSelectedTab());
+    wxStowletTab* tab = ctrl->GetTab(t);
+    reference::Tab* rtab = ref->TabAt(t);
+    const int itemCount = tab ? tab->GetItemCount() : 0;
+    const int i = Pick(rng, -1, itemCount);
+    const int j = Pick(rng, -1, itemCount);
+
+    const int op = Pick(rng, 0, 99);
+    if (!tab || (op < 8 && (tabCount < 4 || op < 2))) {
+        const int id = nextId++;
+        const wxString caption = wxString::Format("T%d", id);
+        what << "AddTab " << id;
+        EXPECT_EQ(ctrl->AddTab(new wxStowletTab(caption, id)), ref->AddTab(id, caption));
+    } else if (op < 42) {
+        const int id = nextId++;
+        const wxString caption = wxString::Format("I%d", id);
+        what << "AddItem " << id << " to tab " << t;
+        EXPECT_EQ(tab->AddItem(wxStowletItem(caption, id)), ref->AddItem(rtab, id, caption));
+    } else if (op < 45) {
+        const int k = Pick(rng, -1, tabCount);
+        what << "DeleteTab " << k;
+        EXPECT_EQ(ctrl->DeleteTab(k), ref->DeleteTab(k));
+    } else if (op < 47) {
+        const int k = Pick(rng, 0, tabCount - 1);
+        what << "SwapTabs " << t << " " << k;
+        EXPECT_EQ(ctrl->SwapTabs(t, k), ref->SwapTabs(t, k));
+    } else if (op < 53) {
+        what << "Select tab " << t;
+        tab->Select(true);
+        ref->SelectTab(rtab, true);
+    } else if (op < 60) {
+        what << "DeleteItem " << i << " of tab " << t;
+        EXPECT_EQ(tab->DeleteItem(i), ref->DeleteItem(rtab, i));
+    } else if (op < 64) {
+        what << "SwapItems " << i << " " << j << " of tab " << t;
+        EXPECT_EQ(tab->SwapItems(i, j), ref->SwapItems(rtab, i, j));
+    } else if (op < 72) {
+        const int direction = Pick(rng, 5, 6);
+        const int times = Pick(rng, 1, 4);
+        what << "ScrollStep " << direction << " x" << times << " of tab " << t;
+        for (int k = 0; k < times; ++k)
+            EXPECT_EQ(tab->ScrollStep(direction, true), ref->ScrollStep(rtab, direction));
+    } else if (op < 75) {
+        what << "EnsureVisible " << i << " of tab " << t;
+        EXPECT_EQ(tab->EnsureVisible(i), ref->EnsureVisible(rtab, i));
+    } else if (op < 78) {
+        what << "EnsureItemVisible " << i << " of tab " << t;
+        tab->EnsureItemVisible(i);
+        ref->EnsureItemVisible(rtab, i);
+    } else if (op < 80) {
+        what << "UpdateNewItem " << i << " of tab " << t;
+        tab->UpdateNewItem(i);
+        ref->UpdateNewItem(rtab, i);
+    } else if (op < 82 && itemCount > 0) {
+        const int k = Pick(rng, 0, itemCount - 1);
+        const bool on = Pick(rng, 0, 1);
+        what << "Select item " << k << " " << on << " of tab " << t;
+        tab->GetItem(k)->Select(on);
+        ref->SelectItem(rtab->items[k], on);
+    } else if (op < 86) {
+        const int width = Pick(rng, 110, 240), height = Pick(rng, 30, 330);
+        what << "Resize " << width << "x" << height;
+        Resize(width, height);
+    } else if (op < 88) {
+        const int style = Pick(rng, 0, 3);
+        what << "SetStyle " << style;
+        ctrl->SetStyle(style);
+        ref->SetStyle(style);
+    } else if (op < 90) {
+        static const int heights[] = { 20, 20, 13, 31, 1, 0, -4 };
+        const int height = heights[Pick(rng, 0, 6)];
+        what << "SetItemHeight " << height;
+        ctrl->SetItemHeight(height);
+        ref->SetItemHeight(height);
+    } else if (op < 92) {
+        static const int spacings[] = { 1, 1, 0, 6, -1, -20, -30 };
+        const int spacing = spacings[Pick(rng, 0, 6)];
+        what << "SetItemSpacing " << spacing;
+        ctrl->SetItemSpacing(spacing);
+        ref->SetItemSpacing(spacing);
+    } else if (op < 93) {
+        const int height = Pick(rng, 8, 34);
+        what << "SetTabHeight " << height;
+        ctrl->SetTabHeight(height);
+        ref->SetTabHeight(height);
+    } else if (op < 94) {
+        const int spacing = Pick(rng, 0, 4);
+        what << "SetTabSpacing " << spacing;
+        ctrl->SetTabSpacing(spacing);
+        ref->SetTabSpacing(spacing);
+    } else if (op < 95) {
+        what << "toggle ShowSelectionAlways";
+        ref->showSelectionAlways = !ref->showSelectionAlways;
+        ctrl->SetShowSelectionAlways(ref->showSelectionAlways);
+    } else if (op < 96) {
+        what << "toggle SelectNewTab";
+        ref->selectNewTab = !ref->selectNewTab;
+        ctrl->SetSelectNewTab(ref->selectNewTab);
+    } else {
+        what << (frozen ? "Thaw" : "Freeze");
+        if (frozen)
+            ctrl->Thaw();
+        else
+            ctrl->Freeze();
+        frozen = !frozen;
+    }
+    StopRealTimer();
+    return what.str();
+}
+
+void EquivalenceTest::CompareState(bool geometry)
+{
+    ASSERT_EQ(ctrl->GetTabCount(), int(ref->tabs.size()));
+    EXPECT_EQ(ctrl->GetTabIndex(ctrl->GetSelectedTab()), ref->IndexOf(ref->selectedTab));
+    EXPECT_EQ(ctrl->GetTabIndex(ctrl->previousTab), ref->IndexOf(ref->previousTab));
+    EXPECT_EQ(realAnimating, ref->timerRunning);
+    if (geometry) {
+        EXPECT_EQ(ctrl->upButton->rect, ref->up);
+        EXPECT_EQ(ctrl->downButton->rect, ref->down);
+    }
+    for (int t = 0; t < ctrl->GetTabCount(); ++t) {
+        SCOPED_TRACE(testing::Message() << "tab " << t);
+        const wxStowletTab* tab = ctrl->GetTab(t);
+        const reference::Tab* rtab = ref->tabs[t];
+        ASSERT_EQ(tab->GetId(), rtab->id);
+        EXPECT_EQ(tab->selected, rtab->selected);
+        EXPECT_EQ(tab->GetSelectedIndex(), rtab->selectedIndex);
+        EXPECT_EQ(tab->hoverIndex, rtab->hoverIndex);
+        ASSERT_EQ(tab->GetItemCount(), int(rtab->items.size()));
+        if (geometry) {
+            EXPECT_EQ(tab->rect, rtab->rect);
+            EXPECT_EQ(tab->clientRect, rtab->clientRect);
+            EXPECT_EQ(tab->firstVisible, rtab->firstVisible);
+            EXPECT_EQ(tab->lastVisible, rtab->lastVisible);
+        }
+        for (int i = 0; i < tab->GetItemCount(); ++i) {
+            const wxStowletItem* item = tab->GetItem(i);
+            const reference::Item* ritem = rtab->items[i];
+            ASSERT_EQ(item->GetId(), ritem->id) << "item " << i;
+            EXPECT_EQ(item->selected, ritem->selected) << "item " << i;
+            if (geometry) {
+                ASSERT_EQ(item->rect, ritem->rect) << "item " << i;
+            }
+        }
+    }
+}
+
+void EquivalenceTest::CompareEvents()
+{
+    Deliver();
+    std::vector<std::string> expected, actual;
+    for (const reference::Event& e : ref->events) {
+        std::ostringstream line;
+        line << e.type << " tab=" << (e.tab && e.tab->alive ? e.tab->caption : wxString())
+             << " item=" << (e.item && e.item->alive ? e.item->caption : wxString()) << " "
+             << e.index << "," << e.secondIndex;
+        expected.push_back(line.str());
+    }
+    for (const RecordedEvent& e : recorder.events) {
+        std::ostringstream line;
+        line << EventName(e.type) << " tab=" << e.tabCaption << " item=" << e.itemCaption << " "
+             << e.index << "," << e.secondIndex;
+        actual.push_back(line.str());
+    }
+    EXPECT_EQ(actual, expected);
+    ref->events.clear();
+    recorder.Clear();
+}
+
+void EquivalenceTest::Run(unsigned seed, int steps)
+{
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    CreateControl(160, 300);
+    ctrl->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        ++sizeEvents;
+        event.Skip();
+    });
+    frozen = realAnimating = false;
+    const wxSize size = ctrl->GetSize();
+    ref = std::make_unique<reference::Model>(size.x, size.y);
+    std::mt19937 rng(seed);
+    std::vector<std::string> log;
+    for (int step = 0; step < steps; ++step) {
+        log.push_back(Step(rng));
+        // Animation ticks, interleaved with the other operations.
+        if (realAnimating && Pick(rng, 0, 2) > 0) {
+            const int ticks = Pick(rng, 0, 2) ? 1 : 100;
+            for (int k = 0; k < ticks && realAnimating; ++k) {
+                const bool done = ctrl->AnimateStep(ctrl->previousTab);
+                EXPECT_EQ(done, ref->AnimateStep(ref->previousTab));
+                if (done) {
+                    ctrl->UpdateLayout();
+                    ref->FinishAnimation();
+                    realAnimating = false;
+                }
+            }
+            log.back() += " + ticks";
+        }
+        if (!frozen)
+            CompareEvents();
+        CompareState(!frozen);
+        if (HasFailure()) {
+            std::ostringstream trail;
+            for (size_t k = log.size() > 12 ? log.size() - 12 : 0; k < log.size(); ++k)
+                trail << "  " << k << ": " << log[k] << "\n";
+            ADD_FAILURE() << "after step " << step << ", last operations:\n" << trail.str();
+            break;
+        }
+    }
+    if (frozen)
+        ctrl->Thaw();
+}
+
+TEST_F(EquivalenceTest, RandomSequencesMatchTheStepByStepModel)
+{
+    for (unsigned seed = 1; seed <= 40 && !HasFailure(); ++seed)
+        Run(seed, 250);
+}
+
+} // namespace

@@ -1,0 +1,517 @@
+#include "reference.h"
+
+#include <algorithm>
+
+namespace reference {
+
+// --- notifications and selection -------------------------------------------------------------
+
+void Model::Send(const char* type, Tab* tab, Item* item, int index, int second)
+{
+    events.push_back({ type, tab, item, index, second });
+}
+
+void Model::SelectItem(Item* item, bool select)
+{
+    if (select == item->selected)
+        return;
+    item->selected = select;
+    if (select)
+        Send("ITEM_SELECTED", item->parentTab, item);
+}
+
+void Model::SelectTab(Tab* tab, bool select)
+{
+    if (select == tab->selected)
+        return;
+    tab->selected = select;
+    if (select && selectedTab != tab) {
+        SetSelectedTab(tab);
+        Send("TAB_SELECTED", tab);
+    }
+}
+
+void Model::SetSelectedTab(Tab* tab)
+{
+    if (tab == selectedTab)
+        return;
+    if (selectedTab)
+        SelectTab(selectedTab, false);
+    previousTab = selectedTab;
+    selectedTab = tab;
+    timerRunning = true;
+}
+
+int Model::IndexOf(const Tab* tab) const
+{
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i] == tab)
+            return int(i);
+    return -1;
+}
+
+Tab* Model::TabAt(int index) const
+{
+    return index >= 0 && index < int(tabs.size()) ? tabs[index] : nullptr;
+}
+
+// --- tabs ------------------------------------------------------------------------------------
+
+int Model::AddTab(int id, const wxString& caption)
+{
+    m_allTabs.push_back(std::make_unique<Tab>());
+    Tab* tab = m_allTabs.back().get();
+    tab->id = id;
+    tab->caption = caption;
+    tabs.push_back(tab);
+    if (!selectedTab)
+        SelectTab(tab, true);
+    const int index = int(tabs.size()) - 1;
+    LayoutTabs(false, true);
+    Send("TAB_ADDED", tab);
+    if (selectNewTab && !tab->selected)
+        SelectTab(tab, true);
+    return index;
+}
+
+bool Model::DeleteTab(int index)
+{
+    Tab* tab = TabAt(index);
+    if (!tab || !tab->deletable)
+        return false;
+    Tab* wasOpen = selectedTab;
+    selectedTab = nullptr;
+    if (previousTab == tab)
+        previousTab = nullptr;
+    tabs.erase(tabs.begin() + index);
+    tab->alive = false;
+    for (Item* item : tab->items)
+        item->alive = false;
+    if (!tabs.empty()) {
+        Tab* neighbour = tabs[index > 0 ? index - 1 : 0];
+        selectedTab = neighbour;
+        SelectTab(neighbour, true);
+        if (wasOpen && wasOpen != tab && wasOpen != neighbour)
+            wasOpen->selected = false;
+    }
+    LayoutTabs(false, true);
+    UpdateLayout();
+    Send("TAB_DELETED", nullptr, nullptr, index);
+    return true;
+}
+
+bool Model::SwapTabs(int index1, int index2)
+{
+    if (!TabAt(index1) || !TabAt(index2))
+        return false;
+    std::swap(tabs[index1], tabs[index2]);
+    LayoutTabs(false, true);
+    Send("TABS_SWAPPED", nullptr, nullptr, index1, index2);
+    return true;
+}
+
+// --- items -----------------------------------------------------------------------------------
+
+int Model::AddItem(Tab* tab, int id, const wxString& caption)
+{
+    m_allItems.push_back(std::make_unique<Item>());
+    Item* item = m_allItems.back().get();
+    item->id = id;
+    item->caption = caption;
+    item->parentTab = tab;
+    tab->items.push_back(item);
+    const int n = int(tab->items.size()) - 1;
+    Send("ITEM_ADDED", tab, item);
+    if (tab->items.size() == 1 && showSelectionAlways) {
+        SelectItem(item, true);
+        tab->selectedIndex = 0;
+    }
+    if (tab == selectedTab) {
+        UpdateNewItem(tab, n);
+        EnsureItemVisible(tab, n);
+    } else if (!selectedTab) {
+        SelectTab(tab, true);
+    }
+    return n;
+}
+
+void Model::UpdateNewItem(Tab* tab, int index)
+{
+    const int count = int(tab->items.size());
+    const int previous = tab->selectedIndex;
+    tab->selectedIndex = index;
+    if (previous >= 0 && previous < count)
+        SelectItem(tab->items[previous], false);
+    if (index < 0 || index >= count)
+        return;
+    Item* item = tab->items[index];
+    const wxSize size = CellSize(tab);
+    SelectItem(item, true);
+    item->rect.SetSize(size);
+    item->rect.SetPosition(CellPosition(tab, index));
+    if (tab->clientRect.width > 0 && tab->clientRect.height > 0) {
+        EnsureVisible(tab, index);
+        UpdateVisibleRange(tab);
+    }
+}
+
+bool Model::DeleteItem(Tab* tab, int index)
+{
+    const int count = int(tab->items.size());
+    if (index < 0 || index >= count || !tab->items[index]->deletable)
+        return false;
+    Item* item = tab->items[index];
+    wxRect vacated = item->rect;
+    if (index == tab->selectedIndex)
+        tab->selectedIndex = -1;
+    if (tab->hoverIndex == index)
+        tab->hoverIndex = -1;
+    else if (tab->hoverIndex > index)
+        --tab->hoverIndex;
+    item->alive = false;
+    tab->items.erase(tab->items.begin() + index);
+    Send("ITEM_DELETED", tab, nullptr, index);
+    for (int i = index; i < int(tab->items.size()); ++i) {
+        const wxRect own = tab->items[i]->rect;
+        tab->items[i]->rect = vacated;
+        vacated = own;
+        if (tab->items[i]->selected)
+            tab->selectedIndex = i;
+    }
+    const int remaining = int(tab->items.size());
+    tab->firstVisible = 0;
+    tab->lastVisible = remaining;
+    if (remaining == 0) {
+        tab->selectedIndex = tab->firstVisible = tab->lastVisible = -1;
+    } else if (showSelectionAlways) {
+        const int candidate = index < remaining ? index : index - 1;
+        if (tab->selectedIndex < 0 || tab->selectedIndex >= remaining) {
+            tab->selectedIndex = candidate;
+            SelectItem(tab->items[candidate], true);
+        }
+        EnsureVisible(tab, candidate);
+    }
+    return true;
+}
+
+bool Model::SwapItems(Tab* tab, int index1, int index2)
+{
+    const int count = int(tab->items.size());
+    if (index1 < 0 || index2 < 0 || index1 >= count || index2 >= count)
+        return false;
+    Item* a = tab->items[index1];
+    Item* b = tab->items[index2];
+    if (!a->movable || !b->movable)
+        return false;
+    std::swap(a->rect, b->rect);
+    a->hover = b->hover = false;
+    const Item contents = *a;
+    *a = *b;
+    *b = contents;
+    if (tab->selectedIndex == index1)
+        tab->selectedIndex = index2;
+    else if (tab->selectedIndex == index2)
+        tab->selectedIndex = index1;
+    Send("ITEMS_SWAPPED", tab, nullptr, index1, index2);
+    return true;
+}
+
+// --- layout ----------------------------------------------------------------------------------
+
+int Model::NormalStyle(const Tab* tab) const
+{
+    return tab->style == 1 || tab->style == 2 ? tab->style : 0;
+}
+
+wxSize Model::CellSize(const Tab* tab) const
+{
+    return NormalStyle(tab) == 2 ? wxSize(IH, IH) : wxSize(W - 2, IH);
+}
+
+wxPoint Model::CellPosition(const Tab* tab, int index) const
+{
+    if (index == 0)
+        return NormalStyle(tab) == 0 ? wxPoint(0, 1) : wxPoint(4, 2);
+    const wxRect& prev = tab->items[index - 1]->rect;
+    if (NormalStyle(tab) != 2)
+        return wxPoint(prev.x, prev.y + IH);
+    const wxSize cell = CellSize(tab);
+    if (prev.x + 2 * cell.x > W - 6)
+        return wxPoint(4, prev.y + cell.y);
+    return wxPoint(prev.x + cell.x, prev.y);
+}
+
+void Model::LayoutTabs(bool force, bool layoutItems)
+{
+    down.y = H - down.height;
+    up.SetSize(wxSize(TH, TH));
+    down.SetSize(wxSize(TH, TH));
+    const int n = int(tabs.size());
+    bool upPlaced = false, downPlaced = false;
+    Tab* open = nullptr;
+    Tab* openTab = nullptr;
+    int y = 0;
+    for (int i = 0; i < n; ++i) {
+        Tab* tab = tabs[i];
+        if (!force && (n + 1) * TH > H) {
+            const int s = IndexOf(selectedTab);
+            if (s >= 0 && s + 1 < n)
+                down.y = tabs[s + 1]->rect.y;
+            upPlaced = downPlaced = true;
+            openTab = selectedTab;
+            break;
+        }
+        tab->rect = wxRect(0, y, W, TH);
+        tab->clientRect = wxRect();
+        if (open) {
+            tab->rect.width = W - TH;
+            down.SetPosition(wxPoint(W - TH, y));
+            downPlaced = true;
+            open = nullptr;
+        } else if (tab->selected) {
+            tab->rect.width = W - TH;
+            up.SetPosition(wxPoint(W - TH, y));
+            upPlaced = true;
+            open = openTab = tab;
+            y = std::max(H - (n - i) * (TH + TS), y + IH + IS);
+        }
+        y += TH + TS;
+    }
+    if (n > 0) {
+        if (!upPlaced)
+            up.SetPosition(wxPoint(W - TH - 1, 1));
+        if (!downPlaced)
+            down.SetPosition(wxPoint(W - TH, H - TH));
+        if (openTab) {
+            const int top = openTab->rect.y + TH - 1;
+            openTab->clientRect = wxRect(1, top, W - 2, down.y - top);
+        }
+    }
+    if (openTab && layoutItems)
+        RelayoutItems(openTab, true, true);
+}
+
+void Model::UpdateLayout()
+{
+    LayoutTabs(true, false);
+    for (Tab* tab : tabs)
+        RelayoutItems(tab, true, true);
+}
+
+void Model::RelayoutItems(Tab* tab, bool positions, bool sizes)
+{
+    for (size_t i = 0; i < tab->items.size(); ++i) {
+        if (positions)
+            tab->items[i]->rect.SetPosition(CellPosition(tab, int(i)));
+        if (sizes)
+            tab->items[i]->rect.SetSize(CellSize(tab));
+    }
+    UpdateVisibleRange(tab);
+}
+
+void Model::UpdateVisibleRange(Tab* tab)
+{
+    const int count = int(tab->items.size());
+    tab->firstVisible = 0;
+    tab->lastVisible = count;
+    for (int i = 0; i < count; ++i)
+        if (tab->items[i]->rect.y >= 0) {
+            tab->firstVisible = i;
+            break;
+        }
+    for (int i = 0; i < count; ++i) {
+        const wxRect& r = tab->items[i]->rect;
+        if (r.y + r.height >= tab->clientRect.height - 1) {
+            tab->lastVisible = i;
+            break;
+        }
+    }
+}
+
+bool Model::CanScroll(const Tab* tab, int direction) const
+{
+    if (tab->items.empty() || IS + IH <= 0)
+        return false;
+    if (direction == 5)
+        return tab->items.front()->rect.y - IS < 0;
+    if (direction == 6) {
+        const wxRect& last = tab->items.back()->rect;
+        return last.y + last.height + IS - 1 > tab->clientRect.height;
+    }
+    return false;
+}
+
+void Model::ScrollItems(Tab* tab, int dy)
+{
+    for (Item* item : tab->items)
+        item->rect.y += dy;
+    UpdateVisibleRange(tab);
+}
+
+bool Model::ScrollStep(Tab* tab, int direction)
+{
+    if (!CanScroll(tab, direction))
+        return false;
+    ScrollItems(tab, direction == 5 ? IS + IH : -(IS + IH));
+    return true;
+}
+
+bool Model::EnsureVisible(Tab* tab, int index)
+{
+    if (index < 0 || index >= int(tab->items.size()))
+        return false;
+    Item* item = tab->items[index];
+    const int height = tab->clientRect.height;
+    auto bottom = [&] { return item->rect.y + item->rect.height; };
+    if (item->rect.y >= 0 && bottom() <= height)
+        return true;
+    const int direction = bottom() > height ? 6 : 5;
+    while (direction == 5 ? item->rect.y < IS : bottom() > height)
+        if (!ScrollStep(tab, direction))
+            break;
+    return true;
+}
+
+void Model::EnsureItemVisible(Tab* tab, int index)
+{
+    if (index >= int(tab->items.size()))
+        return;
+    UpdateLayout();
+    UpdateVisibleRange(tab);
+    if (index < 0 || (tab->firstVisible <= index && index <= tab->lastVisible))
+        return;
+    Item* item = tab->items[index];
+    if (item->rect.y < IS) {
+        while (item->rect.y < IS && CanScroll(tab, 5))
+            ScrollItems(tab, IS + IH);
+    } else {
+        while (item->rect.y + item->rect.height > tab->clientRect.height && CanScroll(tab, 6))
+            ScrollItems(tab, -(IS + IH));
+    }
+}
+
+void Model::OnSize(int width, int height)
+{
+    W = width;
+    H = height;
+    LayoutTabs(false, true);
+    for (Tab* tab : tabs)
+        RelayoutItems(tab, false, true);
+    if (tabs.empty()) {
+        up.SetPosition(wxPoint(W - TH, 0));
+        down.SetPosition(wxPoint(W - TH, H - TH));
+    }
+}
+
+// --- animation -------------------------------------------------------------------------------
+
+bool Model::AnimateStep(Tab* prev)
+{
+    const int pi = IndexOf(prev), si = IndexOf(selectedTab);
+    if (pi < 0 || si < 0 || pi == si)
+        return true;
+    const int n = int(tabs.size());
+    const int h = prev->clientRect.height, half = TH / 2;
+    int s = half;
+    if (h / 6 - 2 > half)
+        s = h / 6 - 2;
+    else if (h / 3 - 2 > half)
+        s = h / 3 - 2;
+    else if (h / 2 - 2 > half)
+        s = h / 2 - 2;
+    if (s < 0)
+        s = TH / 2;
+    s = std::max(s, 1);
+    bool done;
+    int closing;
+    if (pi < si) {
+        Tab* next = tabs[pi + 1];
+        const int rest = prev->rect.y + TH + TS - 1;
+        const int move = next->rect.y - s <= rest ? next->rect.y - rest : s;
+        for (int i = pi + 1; i <= si; ++i)
+            tabs[i]->rect.y -= move;
+        next->rect.width = W;
+        prev->rect.width = W;
+        selectedTab->rect.width = W - TH;
+        if (si + 1 < n) {
+            tabs[si + 1]->rect.width = W - TH;
+            down.y = tabs[si + 1]->rect.y;
+        } else {
+            down.y = selectedTab->rect.y + TH + IH + TS - 1;
+            if (down.y + down.height < H)
+                down.y = H - TH;
+        }
+        up.y = selectedTab->rect.y;
+        closing = next->rect.y - prev->rect.y - TH + 1;
+        done = next->rect.y <= rest;
+    } else {
+        int target = H - (n - si - 1) * (TH + TS);
+        if (target <= selectedTab->rect.y + IS + IH)
+            target = selectedTab->rect.y + TH + IS + IH + TS - 1;
+        Tab* next = tabs[si + 1];
+        const int move = next->rect.y + s >= target ? target - next->rect.y : s;
+        for (int i = si + 1; i <= pi; ++i)
+            tabs[i]->rect.y += move;
+        selectedTab->rect.width = W - TH - 1;
+        next->rect.width = W - TH - 1;
+        if (prev != next)
+            prev->rect.width = W;
+        up.y = selectedTab->rect.y;
+        down.y = next->rect.y;
+        if (pi + 1 < n) {
+            tabs[pi + 1]->rect.width = W;
+            closing = tabs[pi + 1]->rect.y - prev->rect.y - TH - 1;
+        } else {
+            closing = H - prev->rect.y - TH - IH + 1;
+        }
+        done = next->rect.y >= target;
+    }
+    if (done)
+        closing = 0;
+    prev->clientRect = wxRect(prev->rect.x, prev->rect.y + TH - 1, W, closing);
+    selectedTab->clientRect = wxRect(selectedTab->rect.x, selectedTab->rect.y + TH - 1, W,
+        down.y - selectedTab->rect.y - TH + 1);
+    return done;
+}
+
+void Model::FinishAnimation()
+{
+    timerRunning = false;
+    UpdateLayout();
+}
+
+// --- settings --------------------------------------------------------------------------------
+
+void Model::SetStyle(int value)
+{
+    style = value;
+    for (Tab* tab : tabs)
+        tab->style = value == 1 || value == 2 ? value : 0;
+    UpdateLayout();
+}
+
+void Model::SetTabHeight(int value)
+{
+    TH = value;
+    LayoutTabs(false, false);
+}
+
+void Model::SetTabSpacing(int value)
+{
+    TS = value;
+    LayoutTabs(false, false);
+}
+
+void Model::SetItemHeight(int value)
+{
+    IH = value;
+    LayoutTabs(false, true);
+}
+
+void Model::SetItemSpacing(int value)
+{
+    IS = value;
+    LayoutTabs(false, true);
+}
+
+} // namespace reference

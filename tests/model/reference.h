@@ -1,0 +1,119 @@
+// A plain model of the control's tab and item geometry that follows the step-by-step
+// algorithms literally: every layout walks every item, every scroll loop moves every item once
+// per step. The control reaches the same state by shorter routes; tests compare the two.
+#ifndef STOWLET_TEST_REFERENCE_H
+#define STOWLET_TEST_REFERENCE_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+namespace reference {
+
+struct Tab;
+
+struct Item
+{
+    int id = 0;
+    wxString caption;
+    wxRect rect;
+    bool selected = false;
+    bool hover = false;
+    bool movable = true;
+    bool deletable = true;
+    Tab* parentTab = nullptr;
+    bool alive = true; // the object; its contents may change hands through SwapItems
+};
+
+struct Tab
+{
+    int id = 0;
+    wxString caption;
+    wxRect rect, clientRect;
+    std::vector<Item*> items;
+    int hoverIndex = -1, selectedIndex = -1, firstVisible = -1, lastVisible = -1;
+    int style = 0;
+    bool selected = false;
+    bool deletable = true;
+    bool alive = true;
+};
+
+struct Event
+{
+    std::string type;
+    Tab* tab;
+    Item* item;
+    int index, secondIndex;
+};
+
+class Model
+{
+public:
+    Model(int width, int height)
+        : W(width)
+        , H(height)
+    {
+    }
+
+    // settings, with the control's defaults
+    int W, H;
+    int TH = 20, TS = 1, IH = 20, IS = 1, style = 0;
+    bool selectNewTab = true, showSelectionAlways = true;
+
+    std::vector<Tab*> tabs;
+    Tab* selectedTab = nullptr;
+    Tab* previousTab = nullptr;
+    wxRect up { 0, 0, 20, 20 }, down { 0, 0, 20, 20 };
+    bool timerRunning = false;
+    std::vector<Event> events; // queued, not yet compared
+
+    int AddTab(int id, const wxString& caption);
+    bool DeleteTab(int index);
+    bool SwapTabs(int index1, int index2);
+    void SelectTab(Tab* tab, bool select);
+    void SelectItem(Item* item, bool select);
+    int AddItem(Tab* tab, int id, const wxString& caption);
+    bool DeleteItem(Tab* tab, int index);
+    bool SwapItems(Tab* tab, int index1, int index2);
+    void UpdateNewItem(Tab* tab, int index);
+
+    void LayoutTabs(bool force, bool layoutItems);
+    void UpdateLayout();
+    void RelayoutItems(Tab* tab, bool positions, bool sizes);
+    void UpdateVisibleRange(Tab* tab);
+    bool CanScroll(const Tab* tab, int direction) const;
+    void ScrollItems(Tab* tab, int dy);
+    bool ScrollStep(Tab* tab, int direction);
+    bool EnsureVisible(Tab* tab, int index);
+    void EnsureItemVisible(Tab* tab, int index);
+    void OnSize(int width, int height);
+    bool AnimateStep(Tab* prev);
+    // The timer's tick once AnimateStep reported arrival.
+    void FinishAnimation();
+
+    void SetStyle(int value);
+    void SetTabHeight(int value);
+    void SetTabSpacing(int value);
+    void SetItemHeight(int value);
+    void SetItemSpacing(int value);
+
+    int IndexOf(const Tab* tab) const;
+    Tab* TabAt(int index) const;
+
+private:
+    void SetSelectedTab(Tab* tab);
+    void Send(const char* type, Tab* tab, Item* item = nullptr, int index = -1, int second = -1);
+    wxSize CellSize(const Tab* tab) const;
+    wxPoint CellPosition(const Tab* tab, int index) const;
+    int NormalStyle(const Tab* tab) const;
+
+    std::vector<std::unique_ptr<Tab>> m_allTabs;
+    std::vector<std::unique_ptr<Item>> m_allItems;
+};
+
+} // namespace reference
+
+#endif

@@ -426,6 +426,31 @@ wxImage Refuse(const wxString& path)
 // Loading
 // ---------------------------------------------------------------------------------------------
 
+wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path)
+{
+    wxMemoryInputStream stream(data.data(), data.size());
+    wxImageHandler* handler = FindReader(stream);
+    if (!handler) {
+        wxLogWarning(_("Unknown image data format."));
+        return nullptr;
+    }
+    Extent extent;
+    if (!ReadExtent(Bytes(data), handler->GetType(), extent)) {
+        wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
+                     "header (%s)."),
+            path, handler->GetName());
+        return nullptr;
+    }
+    if (extent.maxSide > kStowletMaxImageSide || extent.pixels > kStowletMaxImagePixels) {
+        wxLogError(_("Image file \"%s\" refused: its header declares %llu pixels (largest side "
+                     "%llu), more than the limit of %llu pixels and %u a side."),
+            path, (unsigned long long)extent.pixels, (unsigned long long)extent.maxSide,
+            kStowletMaxImagePixels, kStowletMaxImageSide);
+        return nullptr;
+    }
+    return handler;
+}
+
 wxImage StowletLoadImage(const wxString& path)
 {
     if (path.empty())
@@ -434,28 +459,11 @@ wxImage StowletLoadImage(const wxString& path)
     std::string data;
     if (!StowletReadFile(path, kStowletMaxImageFileBytes, "image file", data))
         return Refuse(path);
-    wxMemoryInputStream stream(data.data(), data.size());
-    wxImageHandler* handler = FindReader(stream);
-    if (!handler) {
-        wxLogWarning(_("Unknown image data format."));
+    wxImageHandler* handler = StowletCheckImageHeader(data, path);
+    if (!handler)
         return Refuse(path);
-    }
-    Extent extent;
-    if (!ReadExtent(Bytes(data), handler->GetType(), extent)) {
-        wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
-                     "header (%s)."),
-            path, handler->GetName());
-        return Refuse(path);
-    }
-    if (extent.maxSide > kStowletMaxImageSide || extent.pixels > kStowletMaxImagePixels) {
-        wxLogError(_("Image file \"%s\" refused: its header declares %llu pixels (largest side "
-                     "%llu), more than the limit of %llu pixels and %u a side."),
-            path, (unsigned long long)extent.pixels, (unsigned long long)extent.maxSide,
-            kStowletMaxImagePixels, kStowletMaxImageSide);
-        return Refuse(path);
-    }
     wxImage image;
-    stream.SeekI(0);
+    wxMemoryInputStream stream(data.data(), data.size());
     // The toolkit's handler logs its own decoding errors.
     if (!image.LoadFile(stream, handler->GetType()))
         return Refuse(path);

@@ -4,6 +4,7 @@
 #define STOWLET_IMAGELOADER_H
 
 #include <cstddef>
+#include <string>
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -15,6 +16,11 @@ constexpr size_t kStowletMaxImageFileBytes = size_t(64) << 20;
 constexpr unsigned kStowletMaxImageSide = 16384;
 // All frames together, for formats that decode every frame of an animation.
 constexpr unsigned long long kStowletMaxImagePixels = 16ull << 20;
+
+// The check made before decoding: the reader the toolkit's detection picks for data (the file's
+// bytes) and the size its header declares against the limits above. Returns that reader, or null
+// after logging why the file is refused.
+wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path);
 
 // Loads path with automatic format detection. A missing, unreadable or oversized file gives an
 // invalid image (the toolkit or this loader logs why); an empty path gives an invalid image

@@ -1,0 +1,99 @@
+// Fuzzes LoadSkin with arbitrary files. Any crash, toolkit assertion, sanitizer report or leak is
+// a finding; so is a skin that does not settle: for every input that loads, save it, load the
+// saved file and save again, and from the second save on every load and save must give the same
+// bytes.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <wxstowlet/control.h>
+
+#include "fuzzsupport.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[8192];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.append(buffer, got);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+void Copy(const std::string& from, const std::string& to)
+{
+    const std::string bytes = ReadAll(from);
+    FuzzWriteFile(to, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Files the inputs can name (the dictionary lists them): real artwork, and what must fail
+// harmlessly — an oversized header, an empty file, a folder, text.
+void PrepareImages(const std::string& dir)
+{
+    Copy(STOWLET_RES_DIR "/Background.png", dir + "/bg.png");
+    Copy(STOWLET_RES_DIR "/TabIcons.png", dir + "/icons.png");
+    Copy(STOWLET_RES_DIR "/TAB_Skin_Left.PNG", dir + "/left.PNG");
+    Copy(STOWLET_RES_DIR "/TAB_Skin_Middle.PNG", dir + "/middle.PNG");
+    static const uint8_t huge[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I',
+        'H', 'D', 'R', 0, 0, 0x68, 0x4c, 0, 0, 0x68, 0x4c, 8, 0, 0, 0, 0, 0, 0, 0, 0 };
+    FuzzWriteFile(dir + "/huge.png", huge, sizeof huge);
+    FuzzWriteFile(dir + "/empty.png", nullptr, 0);
+    static const uint8_t text[] = "not an image\n";
+    FuzzWriteFile(dir + "/text.png", text, sizeof text - 1);
+    mkdir((dir + "/folder.png").c_str(), 0700);
+}
+
+bool Save(wxStowlet& control, const std::string& path, std::string& bytes)
+{
+    if (!control.SaveSkin(path))
+        return false;
+    bytes = ReadAll(path);
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzInitialise();
+    PrepareImages(FuzzScratchDir());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string& dir = FuzzScratchDir();
+    const std::string input = dir + "/input.xml";
+    FuzzWriteFile(input, data, size);
+
+    // A fresh control each time, so every finding reproduces from its input alone.
+    wxStowlet* control
+        = new wxStowlet(FuzzInitialise(), 10001, wxDefaultPosition, wxSize(160, 300));
+    if (control->LoadSkin(input)) {
+        std::string first, second, third;
+        const std::string a = dir + "/a.xml", b = dir + "/b.xml", c = dir + "/c.xml";
+        if (!Save(*control, a, first) || !control->LoadSkin(a) || !Save(*control, b, second)
+            || !control->LoadSkin(b) || !Save(*control, c, third)) {
+            std::fprintf(stderr, "a saved skin could not be saved or loaded again\n");
+            std::abort();
+        }
+        if (second != third) {
+            std::fprintf(stderr,
+                "the skin does not settle:\n--- second save\n%s\n--- third save\n%s\n",
+                second.c_str(), third.c_str());
+            std::abort();
+        }
+    }
+    delete control;
+    return 0;
+}

@@ -9,6 +9,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <wxstowlet/stowlet.h>
 
@@ -63,6 +64,8 @@ std::string SkinBytes(const wxStowlet& control)
 
 void ApplyKnownSettings(wxStowlet& c)
 {
+    // The paths name no files on purpose; their load errors would only fill the test output.
+    wxLogNull quiet;
     c.SetStyle(wxSTOWLET_STYLE_THUMBNAILS);
     c.SetBackgroundColour(wxColour(10, 20, 30));
     c.SetBorderHighlightColour(wxColour(200, 201, 202));

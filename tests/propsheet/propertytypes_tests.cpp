@@ -1,6 +1,7 @@
 // The value types and the two composite properties: equality, variant plumbing and its
 // warnings, the child tree, the composed value texts and how edits travel up and down.
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 
 #include "advimageproperty.h"
 #include "backgroundproperty.h"
@@ -267,6 +268,25 @@ TEST_F(CompositeTest, EditingAGrandchildChangesOneFieldAndNamesTheOutermostRow)
     EXPECT_EQ(background->GetInfo(), expected);
     EXPECT_EQ(*wxToolObjectBackgroundInfoFromVariant(background->GetValue()), expected);
     EXPECT_EQ(*wxBitmapSetInfoFromVariant(background->Item(2)->GetValue()), expected.Selected);
+    EXPECT_THAT(changed, ElementsAre("Tab Background"));
+}
+
+TEST_F(CompositeTest, TypedComposedTextReachesTheChildren)
+{
+    wxToolObjectBackgroundInfoProperty* background = AddBackground(wxToolObjectBackgroundInfo(
+        Set("/skin/a.png", "/skin/b.png", "/skin/c.png"), wxBitmapSetInfo(), wxBitmapSetInfo()));
+    grid->SelectProperty(background, true);
+    auto* text = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetValue(), "[a.png; b.png; c.png] [; ; ] [; ; ]");
+    text->SetValue("[; x.png; /new/q.png] [; ; ] [; ; y.png]");
+    ASSERT_TRUE(grid->CommitChangesFromEditor());
+    DeliverQueuedEvents();
+
+    // A bare name keeps the folder of the file it replaces; an empty part clears its file.
+    EXPECT_EQ(background->GetInfo(),
+        wxToolObjectBackgroundInfo(
+            Set("", "/skin/x.png", "/new/q.png"), wxBitmapSetInfo(), Set("", "", "y.png")));
     EXPECT_THAT(changed, ElementsAre("Tab Background"));
 }
 

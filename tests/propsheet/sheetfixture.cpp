@@ -1,5 +1,7 @@
 #include "sheetfixture.h"
 
+#include "bitmapsetinfo.h"
+
 #include <atomic>
 
 #include <wx/dir.h>
@@ -60,6 +62,18 @@ wxString TempFolder::WriteJunk(const wxString& name)
     wxFFile file(path, "wb");
     file.Write(wxString("this is no picture"));
     return path;
+}
+
+void PrintTo(const wxBitmapSetInfo& value, std::ostream* out)
+{
+    *out << "{" << value.Left << " | " << value.Middle << " | " << value.Right << "}";
+}
+
+void PrintTo(const wxToolObjectBackgroundInfo& value, std::ostream* out)
+{
+    PrintTo(value.Normal, out);
+    PrintTo(value.Hover, out);
+    PrintTo(value.Selected, out);
 }
 
 wxString UniqueName(const char* stem, const char* extension)

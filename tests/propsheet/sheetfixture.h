@@ -51,6 +51,12 @@ private:
     wxString m_path;
 };
 
+class wxBitmapSetInfo;
+class wxToolObjectBackgroundInfo;
+// Readable values in failure messages.
+void PrintTo(const wxBitmapSetInfo& value, std::ostream* out);
+void PrintTo(const wxToolObjectBackgroundInfo& value, std::ostream* out);
+
 // A name no other test uses, so that each test meets the program-wide image list fresh.
 wxString UniqueName(const char* stem, const char* extension = ".png");
 

@@ -44,6 +44,29 @@ wxString wxToolObjectBackgroundInfoProperty::ValueToString(wxVariant& value, int
     return text;
 }
 
+bool wxToolObjectBackgroundInfoProperty::StringToValue(
+    wxVariant& variant, const wxString& text, int argFlags) const
+{
+    const wxToolObjectBackgroundInfo* current = wxToolObjectBackgroundInfoFromVariant(variant);
+    wxToolObjectBackgroundInfo info = current ? *current : m_info;
+    // The sets are the bracketed groups, in order; text outside them is ignored.
+    int set = 0;
+    for (size_t open = text.find('['); open != wxString::npos && set < 3;
+         open = text.find('[', open + 1)) {
+        const size_t close = text.find(']', open);
+        if (close == wxString::npos)
+            break;
+        info.Set(set) = wxBitmapSetInfoProperty::FromText(
+            info.Set(set), text.substr(open + 1, close - open - 1), argFlags);
+        ++set;
+        open = close;
+    }
+    if (set == 0 || (current && info == *current))
+        return false;
+    variant = WXVARIANT(info);
+    return true;
+}
+
 void wxToolObjectBackgroundInfoProperty::RefreshChildren()
 {
     if (GetChildCount() < 3)

@@ -21,6 +21,8 @@ public:
     void OnSetValue() override;
     // The three sets' texts, each in square brackets, separated by one space.
     wxString ValueToString(wxVariant& value, int argFlags = 0) const override;
+    // Reads text in the form ValueToString writes; false when it holds no bracketed set.
+    bool StringToValue(wxVariant& variant, const wxString& text, int argFlags = 0) const override;
     void RefreshChildren() override;
     wxVariant ChildChanged(
         wxVariant& thisValue, int childIndex, wxVariant& childValue) const override;

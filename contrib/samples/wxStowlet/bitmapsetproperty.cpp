@@ -17,7 +17,35 @@ wxString FileText(const wxString& path, int argFlags)
     return (argFlags & wxPG_FULL_VALUE) ? file.GetFullPath() : file.GetFullName();
 }
 
+// The path a typed part stands for, given the path it replaces.
+wxString TypedPath(const wxString& current, const wxString& typed, int argFlags)
+{
+    if (typed.empty())
+        return wxString();
+    wxFileName file(current);
+    const bool hasFolder = typed.find_first_of(wxFileName::GetPathSeparators()) != wxString::npos;
+    if ((argFlags & wxPG_FULL_VALUE) || current.empty() || hasFolder)
+        return typed;
+    if (file.GetFullName() == typed)
+        return current;
+    file.SetFullName(typed);
+    return file.GetFullPath();
+}
+
 } // namespace
+
+wxBitmapSetInfo wxBitmapSetInfoProperty::FromText(
+    const wxBitmapSetInfo& current, const wxString& text, int argFlags)
+{
+    const wxArrayString parts = wxSplit(text, ';', '\0');
+    wxBitmapSetInfo info = current;
+    for (int i = 0; i < 3; ++i) {
+        wxString part = i < int(parts.size()) ? parts[i] : wxString();
+        part.Trim(true).Trim(false);
+        info.Field(i) = TypedPath(info.Field(i), part, argFlags);
+    }
+    return info;
+}
 
 wxPG_IMPLEMENT_PROPERTY_CLASS(wxBitmapSetInfoProperty, wxPGProperty, TextCtrl)
 
@@ -50,6 +78,17 @@ wxString wxBitmapSetInfoProperty::ValueToString(wxVariant& value, int argFlags) 
         return wxString();
     return FileText(info->Left, argFlags) + "; " + FileText(info->Middle, argFlags) + "; "
         + FileText(info->Right, argFlags);
+}
+
+bool wxBitmapSetInfoProperty::StringToValue(
+    wxVariant& variant, const wxString& text, int argFlags) const
+{
+    const wxBitmapSetInfo* current = wxBitmapSetInfoFromVariant(variant);
+    const wxBitmapSetInfo info = FromText(current ? *current : m_info, text, argFlags);
+    if (current && info == *current)
+        return false;
+    variant = WXVARIANT(info);
+    return true;
 }
 
 void wxBitmapSetInfoProperty::RefreshChildren()

@@ -19,11 +19,20 @@ public:
     void OnSetValue() override;
     // The children's texts joined by "; " (full paths with wxPG_FULL_VALUE).
     wxString ValueToString(wxVariant& value, int argFlags = 0) const override;
+    // Reads text in the form ValueToString writes (see FromText).
+    bool StringToValue(wxVariant& variant, const wxString& text, int argFlags = 0) const override;
     void RefreshChildren() override;
     wxVariant ChildChanged(
         wxVariant& thisValue, int childIndex, wxVariant& childValue) const override;
 
     const wxBitmapSetInfo& GetInfo() const { return m_info; }
+
+    // current with up to three "; "-separated parts of text typed over Left, Middle and Right.
+    // An empty part clears its path; a bare file name replaces only the file name of the path
+    // it stands for, keeping its folder; anything with a folder (or any part, with
+    // wxPG_FULL_VALUE) becomes the whole path.
+    static wxBitmapSetInfo FromText(
+        const wxBitmapSetInfo& current, const wxString& text, int argFlags);
 
 private:
     wxBitmapSetInfo m_info; // the last accepted value

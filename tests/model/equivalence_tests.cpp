@@ -15,7 +15,7 @@ class EquivalenceTest : public StowletTest
 protected:
     void Run(unsigned seed, int steps);
 
-    int sizeEvents = 0;
+    int sizeEvents = 0, handledSizeEvents = 0;
 
 private:
     // One random operation on both; returns a description for failure messages.
@@ -23,6 +23,7 @@ private:
     void StopRealTimer();
     void CompareState(bool geometry);
     void CompareEvents();
+    void FollowSizeEvents();
     void Resize(int width, int height);
 
     std::unique_ptr<reference::Model> ref;
@@ -53,9 +54,6 @@ void EquivalenceTest::Resize(int width, int height)
     ctrl->SetSize(width, height);
     ASSERT_TRUE(RunLoopUntil([&] { return sizeEvents > before; }));
     Settle();
-    // The size handler runs again for every further size event; it is idempotent.
-    const wxSize size = ctrl->GetSize();
-    ref->OnSize(size.x, size.y);
     // Running the loop delivered the queued notifications, frozen or not.
     CompareEvents();
 }
@@ -214,9 +212,21 @@ void EquivalenceTest::CompareState(bool geometry)
     }
 }
 
+// The toolkit may send a size event whenever the loop runs (also a late one for a size set
+// earlier); the model's size handler follows each batch. Repeating it changes nothing.
+void EquivalenceTest::FollowSizeEvents()
+{
+    if (sizeEvents == handledSizeEvents)
+        return;
+    handledSizeEvents = sizeEvents;
+    const wxSize size = ctrl->GetSize();
+    ref->OnSize(size.x, size.y);
+}
+
 void EquivalenceTest::CompareEvents()
 {
     Deliver();
+    FollowSizeEvents();
     std::vector<std::string> expected, actual;
     for (const reference::Event& e : ref->events) {
         std::ostringstream line;
@@ -245,6 +255,8 @@ void EquivalenceTest::Run(unsigned seed, int steps)
         event.Skip();
     });
     frozen = realAnimating = false;
+    Settle();
+    handledSizeEvents = sizeEvents;
     const wxSize size = ctrl->GetSize();
     ref = std::make_unique<reference::Model>(size.x, size.y);
     std::mt19937 rng(seed);

@@ -13,7 +13,6 @@
 #include <X11/Xlib.h>
 
 #include <wx/app.h>
-#include <wx/event.h>
 #include <wx/evtloop.h>
 #include <wx/utils.h>
 #include <wx/version.h>
@@ -87,31 +86,12 @@ int PaintCount(wxWindow* window)
     return found == PaintCounts().end() ? -1 : found->second;
 }
 
-namespace {
-
-// Reaches the handler's protected queue through a pointer to member, which the language allows
-// from a derived class for any object of the base.
-struct QueueAccess : wxEvtHandler
+double DeliverQueued()
 {
-    static wxList* wxEvtHandler::*Member() { return &QueueAccess::m_pendingEvents; }
-};
-
-} // namespace
-
-void DiscardQueuedEvents(wxEvtHandler* handler)
-{
-    wxList* queue = handler->*QueueAccess::Member();
-    if (!queue)
-        return;
-    std::vector<wxObject*> events;
-    for (wxList::compatibility_iterator node = queue->GetFirst(); node; node = node->GetNext())
-        events.push_back(node->GetData());
-    queue->Clear();
-    for (auto event = events.rbegin(); event != events.rend(); ++event)
-        delete *event;
-    handler->DeletePendingEvents();
-    if (wxTheApp)
-        wxTheApp->RemovePendingEventHandler(handler);
+    return TimeOnce([] {
+        while (wxTheApp->HasPendingEvents())
+            wxTheApp->ProcessPendingEvents();
+    });
 }
 
 namespace {
@@ -131,6 +111,14 @@ void CountNativeDraws(void* gtkWidget, int* counter)
     if (connect && gtkWidget)
         connect(gtkWidget, "draw", reinterpret_cast<void (*)()>(&OnNativeDraw), counter, nullptr,
                 1 /* after the widget's own handler */);
+}
+
+void QueueNativeDraw(void* gtkWidget)
+{
+    using QueueFn = void (*)(void*);
+    auto queue = reinterpret_cast<QueueFn>(dlsym(RTLD_DEFAULT, "gtk_widget_queue_draw"));
+    if (queue && gtkWidget)
+        queue(gtkWidget);
 }
 
 void DisableToolkitAnimations()

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class wxEvtHandler;
 class wxWindow;
 
 using BenchClock = std::chrono::steady_clock;
@@ -40,14 +39,13 @@ void Repaint(wxWindow* window);
 // Paint events a window has received so far (counted for windows passed to CountPaints).
 void CountPaints(wxWindow* window);
 int PaintCount(wxWindow* window);
-// Drops the events queued on handler without delivering them, newest first. Used after untimed
-// set-up fills: destroying queued notifications oldest first costs time quadratic in their
-// number (each one unregisters a weak reference from a list that the older ones sit at the end
-// of), which would swamp the set-up at large N.
-void DiscardQueuedEvents(wxEvtHandler* handler);
+// Delivers every queued event (the control's notifications); returns the time it took.
+double DeliverQueued();
 // Counts the toolkit's own "draw" signals of a native widget (a GtkWidget*) into *counter:
 // native controls paint without wx paint events.
 void CountNativeDraws(void* gtkWidget, int* counter);
+// Invalidates all of a native widget (a GtkWidget*), its inner windows included.
+void QueueNativeDraw(void* gtkWidget);
 // Turns GTK's animations off so that a repaint never waits for a transition.
 void DisableToolkitAnimations();
 

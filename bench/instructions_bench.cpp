@@ -66,8 +66,8 @@ void FillFrozen(Host& host, int n)
     host.Window()->Freeze();
     host.Fill(n);
     host.Window()->Thaw();
-    DiscardQueuedEvents(host.Window()->GetEventHandler());
     host.RepaintFully();
+    DeliverQueued();
     Pump();
 }
 
@@ -107,11 +107,11 @@ void RunInstructionChild(const Options& options)
     ListCtrlHost list(1);
     DataViewHost dataView(2);
     EmptyHost empty(3);
-    Count(kRepaint, kEmptyWindow, 0, 5, [&] { Repaint(empty.Window()); });
+    Count(kRepaint, kEmptyWindow, 0, 5, [&] { empty.RepaintFully(); });
     for (int n : options.ns) {
         for (Host* host : std::vector<Host*>{&stowlet, &list, &dataView}) {
             FillFrozen(*host, n);
-            Count(kRepaint, host->Name(), n, 5, [&] { Repaint(host->Window()); });
+            Count(kRepaint, host->Name(), n, 5, [&] { host->RepaintFully(); });
         }
         StowletPointer pointer(stowlet.control);
         Count(kMotion, kStowlet, n, 10, [&] { pointer.MoveToNextItem(); });
@@ -127,7 +127,7 @@ void RunInstructionChild(const Options& options)
         const double once = TimeOnce([&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
         const int calls = std::clamp(int(2.0 / std::max(once, 1e-6)), 1, 100);
         Count(kAdd, kStowlet, n, calls, [&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
-        DiscardQueuedEvents(stowlet.control->GetEventHandler());
+        DeliverQueued();
         Count(kAdd, kListCtrl, n, 100,
               [&] { list.list->InsertItem(list.list->GetItemCount(), "Added", 0); });
     }
@@ -145,9 +145,12 @@ void RunInstructionBench(Report& report, const Options& options)
                        "installed");
         return;
     }
-    wxString dir = wxFileName::CreateTempFileName("stowlet-callgrind");
-    wxRemoveFile(dir);
-    wxFileName::Mkdir(dir);
+    wxString dir = options.callgrindDir;
+    if (dir.empty()) {
+        dir = wxFileName::CreateTempFileName("stowlet-callgrind");
+        wxRemoveFile(dir);
+    }
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const std::string out = std::string(dir.utf8_str()) + "/cg.out.%p";
     std::string ns;
     for (int n : options.ns)
@@ -166,19 +169,26 @@ void RunInstructionBench(Report& report, const Options& options)
             std::string label;
             double instructions = 0;
             const std::string path = std::string(dir.utf8_str()) + "/" + entry->d_name;
-            if (entry->d_name[0] != '.' && ReadDump(path, label, instructions))
+            if (entry->d_name[0] == '.')
+                continue;
+            if (ReadDump(path, label, instructions))
                 totals[label] = instructions;
-            wxRemoveFile(path);
+            if (options.callgrindDir.empty())
+                wxRemoveFile(path);
         }
         closedir(folder);
     }
-    wxFileName::Rmdir(dir);
+    if (options.callgrindDir.empty())
+        wxFileName::Rmdir(dir);
+    else
+        report.AddNote("callgrind profiles kept in " + std::string(dir.utf8_str()) +
+                       " (callgrind_annotate FILE shows where the instructions go)");
 
     // Figures in a fixed order: op, then N, then subject.
     const char* const ops[] = {kRepaint, kMotion, kWheel, kScroll, kAdd};
     const char* const subjects[] = {kStowlet, kListCtrl, kDataView, kEmptyWindow};
-    std::vector<int> allNs{0};
-    allNs.insert(allNs.end(), options.ns.begin(), options.ns.end());
+    std::vector<int> allNs = options.ns;
+    allNs.push_back(0); // the empty window, last so that the first column is ours
     for (const char* op : ops)
         for (int n : allNs)
             for (const char* subject : subjects)

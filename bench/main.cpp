@@ -1,8 +1,8 @@
 // stowlet-bench: the palette control and the skin editor measured beside wxWidgets' own controls
 // in one run. Prints a table per figure with the ratios and the goals; see bench/README.md.
 //
-//   stowlet-bench [--section=model,paint,editor] [--callgrind] [--quick] [--n=1000,10000]
-//                 [--reps=K] [--budget=SECONDS] [--markdown=FILE]
+//   stowlet-bench [--section=model,paint,editor] [--callgrind | --callgrind-dir=DIR] [--quick]
+//                 [--n=1000,10000] [--reps=K] [--budget=SECONDS] [--markdown=FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -53,9 +53,9 @@ std::vector<std::string> Split(const std::string& text)
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: stowlet-bench [--section=model,paint,editor] [--callgrind] [--quick]\n"
-                 "                     [--n=1000,10000,100000] [--reps=K] [--budget=SECONDS]\n"
-                 "                     [--markdown=FILE]\n");
+                 "usage: stowlet-bench [--section=model,paint,editor] [--callgrind |\n"
+                 "                     --callgrind-dir=DIR] [--quick] [--n=1000,10000,100000]\n"
+                 "                     [--reps=K] [--budget=SECONDS] [--markdown=FILE]\n");
 }
 
 bool Parse(int argc, char** argv, Command& command)
@@ -87,6 +87,9 @@ bool Parse(int argc, char** argv, Command& command)
             options.quick = true;
         } else if (arg == "--callgrind") {
             options.callgrind = true;
+        } else if (const char* v = value("--callgrind-dir=")) {
+            options.callgrind = true;
+            options.callgrindDir = v;
         } else if (arg == "--instructions-child") {
             command.mode = Mode::InstructionChild;
         } else if (arg == "--memory-probe" && i + 2 < argc) {

@@ -18,15 +18,6 @@ namespace {
 
 const char* const kSection = "model";
 
-// Delivers every queued notification; returns the time it took.
-double DeliverAll()
-{
-    return TimeOnce([] {
-        while (wxTheApp->HasPendingEvents())
-            wxTheApp->ProcessPendingEvents();
-    });
-}
-
 // Fills a fresh control while frozen, for figures that need the items but do not time the fill.
 void SetUpFilled(Host& host, int n)
 {
@@ -34,8 +25,8 @@ void SetUpFilled(Host& host, int n)
     host.Window()->Freeze();
     host.Fill(n);
     host.Window()->Thaw();
-    DiscardQueuedEvents(host.Window()->GetEventHandler());
     host.RepaintFully();
+    DeliverQueued();
     Pump();
 }
 
@@ -82,15 +73,12 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
                  const std::string& name, bool frozen)
 {
     std::vector<Projection> projections(hosts.size(), Projection(options.budget));
-    std::vector<Projection> deliveryProjections(hosts.size(), Projection(options.budget / 4));
     for (int n : options.ns) {
         const int samples = options.Samples(n >= 100000 ? 3 : 5);
         std::vector<std::vector<double>> times(hosts.size()), deliveries(hosts.size());
-        std::vector<std::string> skipped(hosts.size()), undelivered(hosts.size());
-        for (size_t h = 0; h < hosts.size(); ++h) {
+        std::vector<std::string> skipped(hosts.size());
+        for (size_t h = 0; h < hosts.size(); ++h)
             skipped[h] = projections[h].Check(n);
-            undelivered[h] = deliveryProjections[h].Check(n);
-        }
         for (int s = 0; s < samples; ++s) {
             for (size_t k = 0; k < hosts.size(); ++k) {
                 const size_t h = (k + s) % hosts.size(); // alternate who goes first
@@ -108,15 +96,11 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
                     host->RepaintFully();
                 });
                 times[h].push_back(seconds);
-                // What the host's event loop pays afterwards for the queued notifications
-                // (once per N: it is shown, not held to a goal).
-                if (undelivered[h].empty() && s == 0)
-                    deliveries[h].push_back(DeliverAll());
-                else
-                    DiscardQueuedEvents(window->GetEventHandler());
+                // What the host's event loop pays afterwards for the queued notifications.
+                deliveries[h].push_back(DeliverQueued());
                 Pump();
-                // A single run past the budget is enough to show the figure.
-                if (seconds > options.budget)
+                // A run this slow is shown once; more samples would only cost minutes.
+                if (seconds > options.budget / 4)
                     skipped[h] = "budget";
             }
         }
@@ -129,13 +113,8 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
             report.Add(kSection, name, hosts[h]->Name(), n, times[h]);
             if (std::string(hosts[h]->Name()) != kStowlet)
                 continue;
-            const std::string delivery = name + ": delivering the queued notifications afterwards";
-            if (deliveries[h].empty()) {
-                report.Skip(kSection, delivery, hosts[h]->Name(), n, undelivered[h]);
-            } else {
-                deliveryProjections[h].Record(n, Median(deliveries[h]));
-                report.Add(kSection, delivery, hosts[h]->Name(), n, deliveries[h]);
-            }
+            report.Add(kSection, name + ": delivering the queued notifications afterwards",
+                       hosts[h]->Name(), n, deliveries[h]);
         }
     }
 }
@@ -250,14 +229,15 @@ int RunMemoryProbe(const std::string& subject, int n)
     }
     Captions(n); // the captions are shared input, not the control's memory
     host->RepaintFully();
+    DeliverQueued();
     Pump();
     malloc_trim(0);
     const long rss = ResidentBytes(), heap = HeapBytesInUse();
     host->Window()->Freeze();
     host->Fill(n);
     host->Window()->Thaw();
-    DiscardQueuedEvents(host->Window()->GetEventHandler());
     host->RepaintFully();
+    DeliverQueued();
     Pump();
     malloc_trim(0);
     std::printf("MEMORY %ld %ld\n", ResidentBytes() - rss, HeapBytesInUse() - heap);

@@ -25,8 +25,8 @@ void FillFrozen(Host& host, int n)
     host.Window()->Freeze();
     host.Fill(n);
     host.Window()->Thaw();
-    DiscardQueuedEvents(host.Window()->GetEventHandler());
     host.RepaintFully();
+    DeliverQueued();
     Pump();
 }
 
@@ -50,7 +50,7 @@ void RunPaintBench(Report& report, const Options& options)
         std::vector<std::vector<double>> repaints(hosts.size());
         for (int warm = 0; warm < 3; ++warm)
             for (Host* host : hosts)
-                Repaint(host->Window());
+                host->RepaintFully();
         for (int s = 0; s < samples; ++s) {
             for (size_t h = 0; h < hosts.size(); ++h) {
                 bool synchronous = true;

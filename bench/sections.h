@@ -16,6 +16,7 @@ struct Options
     double budget = 60;    // seconds one timed run may take before larger N are skipped
     bool quick = false;    // fewer samples, N up to 10,000
     bool callgrind = false;
+    std::string callgrindDir; // keep the callgrind profiles here (default: temporary, removed)
     std::string markdown;  // write the report as Markdown here too
     std::string self;      // this program's path, to start probes of its own
 

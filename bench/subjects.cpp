@@ -26,7 +26,7 @@ const std::vector<wxString>& Captions(int n)
     if (captions.empty()) {
         captions.reserve(n);
         for (int i = 0; i < n; ++i)
-            captions.push_back(wxString::Format("Item %d", i));
+            captions.push_back(wxString::Format("Item %06d", i));
     }
     return captions;
 }
@@ -105,10 +105,14 @@ Host::~Host()
 
 int Host::Paints() const { return PaintCount(PaintedWindow()); }
 
+void Host::Invalidate() { Window()->Refresh(); }
+
 bool Host::RepaintFully()
 {
     const int before = Paints();
-    Repaint(Window());
+    Invalidate();
+    Window()->Update();
+    SyncX();
     if (Paints() != before)
         return true;
     PumpUntil([&] { return Paints() != before; }, 2);
@@ -270,6 +274,12 @@ void DataViewHost::Recreate()
     RepaintFully();
 }
 
+void DataViewHost::Invalidate()
+{
+    list->Refresh();
+    QueueNativeDraw(list->GtkGetTreeView());
+}
+
 void DataViewHost::Fill(int n)
 {
     static wxBitmapBundle icons[kIconCount];
@@ -278,12 +288,19 @@ void DataViewHost::Fill(int n)
         for (int i = 0; i < kIconCount; ++i)
             icons[i] = wxBitmapBundle(images->GetBitmap(i));
     }
+    // Appending to the shown control costs time linear in its rows for every row (the model
+    // lists all its children for each addition), so the rows go into a detached store that the
+    // control then takes over in one step.
     const std::vector<wxString>& captions = Captions(n);
+    wxDataViewListStore* store = new wxDataViewListStore;
+    store->AppendColumn("wxDataViewIconText");
     wxVector<wxVariant> row(1);
     for (int i = 0; i < n; ++i) {
         row[0] << wxDataViewIconText(captions[i], icons[i % kIconCount]);
-        list->AppendItem(row);
+        store->AppendItem(row);
     }
+    list->AssociateModel(store);
+    store->DecRef();
 }
 
 namespace {

@@ -25,7 +25,8 @@ extern const char* const kListCtrl;     // "wxListCtrl"
 extern const char* const kDataView;     // "wxDataViewListCtrl"
 extern const char* const kEmptyWindow;  // "empty wxWindow"
 
-// "Item 0" .. "Item n-1", made once so that formatting is not timed.
+// "Item 000000" .. for 0 .. n-1, made once so that formatting is not timed. Of one length, so
+// that the visible captions cost the same to draw whatever N is.
 const std::vector<wxString>& Captions(int n);
 // A strip of kIconCount distinct 16 x 16 icons, written once to a temporary PNG file.
 const wxString& IconStripPath();
@@ -50,12 +51,14 @@ public:
     virtual wxWindow* PaintedWindow() const { return Window(); }
     // Paint cycles of the content so far.
     virtual int Paints() const;
+    // Marks the whole visible content for repainting (Refresh).
+    virtual void Invalidate();
     // Refresh, Update and X sync; when the toolkit did not paint inside Update (a window that
     // has not painted since it was mapped), also the wait for the paint. True when it painted
     // synchronously.
     bool RepaintFully();
     virtual void Recreate() = 0;
-    // Appends captions[0..n), one call each.
+    // Appends captions[0..n), one call each (wxDataViewListCtrl: in one step, see there).
     virtual void Fill(int n) = 0;
     // One row (or one scroll step) down, or up at the end, with its synchronous repaint. False
     // when the control offers no such call.
@@ -113,6 +116,8 @@ public:
     void Recreate() override;
     void Fill(int n) override;
     int Paints() const override { return m_draws; }
+    // Refresh leaves the rows of the native tree view alone; they are invalidated too.
+    void Invalidate() override;
     wxDataViewListCtrl* list = nullptr;
 
 private:

@@ -362,9 +362,10 @@ TEST_F(SheetTest, ToggleSkinIsTickedWhenAnyOfTheSixBackgroundFlagsIsOn)
     const Setter flags[] = { &wxStowlet::SetUseBackground, &wxStowlet::SetUseTabBackground,
         &wxStowlet::SetUseButtonBackground, &wxStowlet::SetUseItemNormalBackground,
         &wxStowlet::SetUseItemHoverBackground, &wxStowlet::SetUseItemSelectedBackground };
-    auto setAll = [&](bool value) {
+    wxStowlet* palette = control;
+    auto setAll = [palette, &flags](bool value) {
         for (Setter flag : flags)
-            (control->*flag)(value);
+            (palette->*flag)(value);
     };
 
     setAll(false);
@@ -380,6 +381,15 @@ TEST_F(SheetTest, ToggleSkinIsTickedWhenAnyOfTheSixBackgroundFlagsIsOn)
         EXPECT_TRUE(frame->m_toggleSkin->GetValue()) << "flag " << i;
         frame->m_toggleSkin->SetValue(false);
     }
+}
+
+TEST_F(SheetTest, AnUnsetBorderColourShowsAsUnspecified)
+{
+    control->SetBorderShadowColour(wxNullColour);
+    frame->UpdatePropertyGrid();
+    EXPECT_TRUE(Row("BorderShadowColour")->IsValueUnspecified());
+    Edit(Row("BorderShadowColour"), WXVARIANT(*wxRED));
+    EXPECT_EQ(control->GetBorderShadowColour(), *wxRED);
 }
 
 TEST_F(SheetTest, ARowThatIsMissingIsSkipped)

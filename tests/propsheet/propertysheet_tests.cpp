@@ -300,16 +300,60 @@ private:
     TempFolder& m_folder;
 };
 
-TEST_F(SheetTest, WhenBuiltEveryRowShowsTheControl)
+// Until the first skin load, Style, Background, the fonts and the three backgrounds show fixed
+// placeholders whatever the control holds; every other row shows the control.
+wxVariant Placeholder(Kind kind)
+{
+    switch (kind) {
+    case Kind::Style:
+        return wxVariant(0L);
+    case Kind::Image:
+        return wxVariant(wxString());
+    case Kind::Font:
+        return WXVARIANT(*wxNORMAL_FONT);
+    case Kind::Background:
+        return WXVARIANT(wxToolObjectBackgroundInfo());
+    default:
+        return wxVariant();
+    }
+}
+
+TEST_F(SheetTest, WhenBuiltRowsShowTheControlOrTheirPlaceholder)
 {
     ASSERT_EQ(control->GetStyle(), 0);
+    ASSERT_FALSE(control->GetBackground().empty());
     for (const Setting& setting : kSettings) {
         wxPGProperty* row = Row(setting.row);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(Text(Shown(row, setting.kind)), Text(setting.read(*control))) << setting.row;
+        const wxVariant placeholder = Placeholder(setting.kind);
+        const wxVariant expected = placeholder.IsNull() ? setting.read(*control) : placeholder;
+        EXPECT_EQ(Text(Shown(row, setting.kind)), Text(expected)) << setting.row;
     }
-    EXPECT_EQ(Row("Tab Background")->Item(0)->Item(1)->GetValueAsString(), "TAB_Skin_Middle.PNG");
+    EXPECT_EQ(Row("Style")->GetDisplayedString(), "List");
+    EXPECT_EQ(Row("Tab Background")->Item(0)->Item(1)->GetValueAsString(), "");
+    EXPECT_EQ(Row("Tab Background")->GetValueAsString(), "[; ; ] [; ; ] [; ; ]");
     EXPECT_TRUE(changed.empty());
+}
+
+TEST_F(SheetTest, FirstBackgroundEditChangesOnlyTheEditedImage)
+{
+    // The rows are still empty placeholders: the edit must not wipe the demo's other images.
+    wxStowletBitmapSet normal, hover, selected;
+    control->GetTabBackground(normal, hover, selected);
+    ASSERT_FALSE(normal.GetLeft().empty());
+    const wxString piece = folder.WriteImage("edited.png", 4, 26, *wxRED);
+
+    Edit(grid->GetPropertyByName("Tab Background.Hover.Middle"), wxVariant(piece));
+
+    EXPECT_EQ(control->GetTabHoverBackground().GetMiddle(), piece);
+    EXPECT_EQ(control->GetTabHoverBackground().GetLeft(), hover.GetLeft());
+    EXPECT_EQ(control->GetTabNormalBackground().GetLeft(), normal.GetLeft());
+    EXPECT_EQ(control->GetTabSelectedBackground().GetRight(), selected.GetRight());
+
+    // A second edit of the same row, clearing what the first set, goes through too.
+    Edit(grid->GetPropertyByName("Tab Background.Hover.Middle"), wxVariant(wxString()));
+    EXPECT_EQ(control->GetTabHoverBackground().GetMiddle(), "");
+    EXPECT_EQ(control->GetTabHoverBackground().GetLeft(), hover.GetLeft());
 }
 
 TEST_F(SheetTest, AfterASkinLoadEveryRowShowsTheLoadedValue)
@@ -455,11 +499,13 @@ TEST_F(SheetTest, StyleChoicesAndAStyleTheRowCannotShow)
 
 TEST_F(SheetTest, FontSubRowEditPassesTheWholeFont)
 {
-    const wxFont before = control->GetTabHoverFont();
+    wxFont before;
+    before << Row("TabHoverFont")->GetValue();
     wxPGProperty* size = grid->GetPropertyByName("TabHoverFont.Point Size");
     ASSERT_NE(size, nullptr);
     Edit(size, wxVariant(long(before.GetPointSize() + 5)));
 
+    // The row's whole font, with the new size: until a skin load that is the normal GUI font.
     EXPECT_EQ(control->GetTabHoverFont().GetPointSize(), before.GetPointSize() + 5);
     EXPECT_EQ(control->GetTabHoverFont().GetWeight(), before.GetWeight());
     EXPECT_EQ(control->GetTabHoverFont().GetFaceName(), before.GetFaceName());

@@ -247,6 +247,49 @@ wxPGProperty* CreateRow(const Setting& setting)
     return nullptr;
 }
 
+bool StartsAsPlaceholder(Kind kind)
+{
+    return kind == Kind::Style || kind == Kind::Image || kind == Kind::Font
+        || kind == Kind::Background;
+}
+
+// What a background row showed before the user's edit, kept with the row, so that an edit
+// hands the control only the paths the user changed. Before the first skin load the rows show
+// empty placeholders, and passing them on whole would wipe the control's other eight images.
+class ShownBackground : public wxClientData
+{
+public:
+    explicit ShownBackground(const wxToolObjectBackgroundInfo& shown)
+        : value(shown)
+    {
+    }
+    wxToolObjectBackgroundInfo value;
+};
+
+void RememberShown(wxPGProperty* row)
+{
+    const wxToolObjectBackgroundInfo* info = wxToolObjectBackgroundInfoFromVariant(row->GetValue());
+    row->SetClientObject(new ShownBackground(info ? *info : wxToolObjectBackgroundInfo()));
+}
+
+// The control's current paths with every path the edit changed replaced by the edited one.
+wxVariant MergeEdit(wxPGProperty* row, const wxVariant& edited, const wxVariant& control)
+{
+    const wxToolObjectBackgroundInfo* now = wxToolObjectBackgroundInfoFromVariant(edited);
+    const wxToolObjectBackgroundInfo* current = wxToolObjectBackgroundInfoFromVariant(control);
+    const ShownBackground* shown = static_cast<ShownBackground*>(row->GetClientObject());
+    if (!now || !current || !shown)
+        return edited;
+    wxToolObjectBackgroundInfo before = shown->value, after = *now, merged = *current;
+    for (int state = 0; state < 3; ++state) {
+        for (int part = 0; part < 3; ++part) {
+            if (after.Set(state).Field(part) != before.Set(state).Field(part))
+                merged.Set(state).Field(part) = after.Set(state).Field(part);
+        }
+    }
+    return WXVARIANT(merged);
+}
+
 // Writes the control's value into one row; raises no change notification.
 void FillRow(
     wxPropertyGrid* grid, wxPGProperty* row, const Setting& setting, const wxStowlet& control)
@@ -257,6 +300,8 @@ void FillRow(
         grid->SetPropertyValueUnspecified(row);
     else
         grid->SetPropertyValue(row, value);
+    if (setting.kind == Kind::Background)
+        RememberShown(row);
 }
 
 // The grid's own sorting ignores case; rows are shown in character-code order instead, so
@@ -285,10 +330,12 @@ void StowletTestFrame::PopulatePropertyGrid()
         for (const char* name : category.rows) {
             const Setting* setting = FindSetting(name);
             wxPGProperty* row = m_propertyGrid->Append(CreateRow(*setting));
-            // Every row starts with the control's value, so that a first edit of a font's
-            // sub-row or of one background image cannot replace the rest of the control's
-            // setting with a placeholder.
-            FillRow(m_propertyGrid, row, *setting, *m_palette);
+            // Style, Background, the fonts and the backgrounds keep the placeholder they were
+            // created with until the first skin load; every other row shows the control.
+            if (!StartsAsPlaceholder(setting->kind))
+                FillRow(m_propertyGrid, row, *setting, *m_palette);
+            else if (setting->kind == Kind::Background)
+                RememberShown(row);
         }
     }
 }
@@ -321,6 +368,10 @@ void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
     case Kind::Image:
         // The row shows the file name only; the control needs the whole path.
         value = row->GetValueAsString(wxPG_FULL_VALUE);
+        break;
+    case Kind::Background:
+        value = MergeEdit(row, value, setting->get(*m_palette));
+        RememberShown(row);
         break;
     default:
         break;

@@ -115,57 +115,70 @@ TEST_F(AppearanceTest, SettersStoreWhatTheyAreGiven)
     EXPECT_EQ(ctrl->GetTabCaptionSpacing(), 7);
     EXPECT_EQ(ctrl->GetItemCaptionSpacing(), 9);
 
+    // One row a setting: setter and getter through plain function pointers.
+#define COLOUR_ROW(name)                                                                           \
+    {                                                                                              \
+        [](wxStowlet* c, const wxColour& v) { c->Set##name(v); },                                  \
+            [](const wxStowlet* c) { return wxColour(c->Get##name()); }                            \
+    }
+#define FLAG_ROW(name)                                                                             \
+    {                                                                                              \
+        [](wxStowlet* c, bool v) { c->Set##name(v); },                                             \
+            [](const wxStowlet* c) { return c->Get##name(); }                                      \
+    }
     const struct
     {
-        void (wxStowlet::*set)(const wxColour&);
-        const wxColour& (wxStowlet::*get)() const;
+        void (*set)(wxStowlet*, const wxColour&);
+        wxColour (*get)(const wxStowlet*);
     } colours[] = {
-        { &wxStowlet::SetTabNormalColour, &wxStowlet::GetTabNormalColour },
-        { &wxStowlet::SetTabHoverColour, &wxStowlet::GetTabHoverColour },
-        { &wxStowlet::SetTabSelectedColour, &wxStowlet::GetTabSelectedColour },
-        { &wxStowlet::SetTabTextColour, &wxStowlet::GetTabTextColour },
-        { &wxStowlet::SetItemNormalColour, &wxStowlet::GetItemNormalColour },
-        { &wxStowlet::SetItemHoverColour, &wxStowlet::GetItemHoverColour },
-        { &wxStowlet::SetItemSelectedColour, &wxStowlet::GetItemSelectedColour },
-        { &wxStowlet::SetItemTextColour, &wxStowlet::GetItemTextColour },
-        { &wxStowlet::SetButtonNormalColour, &wxStowlet::GetButtonNormalColour },
-        { &wxStowlet::SetButtonHoverColour, &wxStowlet::GetButtonHoverColour },
-        { &wxStowlet::SetButtonSelectedColour, &wxStowlet::GetButtonSelectedColour },
+        COLOUR_ROW(TabNormalColour),
+        COLOUR_ROW(TabHoverColour),
+        COLOUR_ROW(TabSelectedColour),
+        COLOUR_ROW(TabTextColour),
+        COLOUR_ROW(ItemNormalColour),
+        COLOUR_ROW(ItemHoverColour),
+        COLOUR_ROW(ItemSelectedColour),
+        COLOUR_ROW(ItemTextColour),
+        COLOUR_ROW(ButtonNormalColour),
+        COLOUR_ROW(ButtonHoverColour),
+        COLOUR_ROW(ButtonSelectedColour),
     };
     int shade = 10;
     for (const auto& c : colours) {
         const wxColour colour(shade, 255 - shade, shade / 2);
-        (ctrl->*c.set)(colour);
+        c.set(ctrl, colour);
         shade += 20;
-        EXPECT_EQ((ctrl->*c.get)(), colour);
+        EXPECT_EQ(c.get(ctrl), colour);
     }
     // Each colour went to its own setting: none was overwritten by a later setter.
     shade = 10;
     for (const auto& c : colours) {
-        EXPECT_EQ((ctrl->*c.get)(), wxColour(shade, 255 - shade, shade / 2));
+        EXPECT_EQ(c.get(ctrl), wxColour(shade, 255 - shade, shade / 2));
         shade += 20;
     }
 
     const struct
     {
-        void (wxStowlet::*set)(bool);
-        bool (wxStowlet::*get)() const;
+        void (*set)(wxStowlet*, bool);
+        bool (*get)(const wxStowlet*);
     } flags[] = {
-        { &wxStowlet::SetUseBackground, &wxStowlet::GetUseBackground },
-        { &wxStowlet::SetItemsTransparent, &wxStowlet::GetItemsTransparent },
-        { &wxStowlet::SetSelectedItemTransparent, &wxStowlet::GetSelectedItemTransparent },
-        { &wxStowlet::SetUseStdArrows, &wxStowlet::GetUseStdArrows },
-        { &wxStowlet::SetPreDrawBackgrounds, &wxStowlet::GetPreDrawBackgrounds },
-        { &wxStowlet::SetUseTabBackground, &wxStowlet::GetUseTabBackground },
-        { &wxStowlet::SetUseItemNormalBackground, &wxStowlet::GetUseItemNormalBackground },
-        { &wxStowlet::SetUseItemHoverBackground, &wxStowlet::GetUseItemHoverBackground },
-        { &wxStowlet::SetUseItemSelectedBackground, &wxStowlet::GetUseItemSelectedBackground },
-        { &wxStowlet::SetUseButtonBackground, &wxStowlet::GetUseButtonBackground },
+        FLAG_ROW(UseBackground),
+        FLAG_ROW(ItemsTransparent),
+        FLAG_ROW(SelectedItemTransparent),
+        FLAG_ROW(UseStdArrows),
+        FLAG_ROW(PreDrawBackgrounds),
+        FLAG_ROW(UseTabBackground),
+        FLAG_ROW(UseItemNormalBackground),
+        FLAG_ROW(UseItemHoverBackground),
+        FLAG_ROW(UseItemSelectedBackground),
+        FLAG_ROW(UseButtonBackground),
     };
+#undef COLOUR_ROW
+#undef FLAG_ROW
     for (const auto& f : flags) {
-        const bool before = (ctrl->*f.get)();
-        (ctrl->*f.set)(!before);
-        EXPECT_EQ((ctrl->*f.get)(), !before);
+        const bool before = f.get(ctrl);
+        f.set(ctrl, !before);
+        EXPECT_EQ(f.get(ctrl), !before);
     }
 
     wxFont bold = ctrl->GetFont().Bold();

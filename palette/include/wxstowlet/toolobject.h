@@ -119,6 +119,12 @@ public:
     // True when (x, y), in control coordinates, lies inside the object (edges inclusive).
     virtual bool HitTest(int x, int y) const;
 
+    // Items come from chunks of their own: a long list then lies together in memory (layout and
+    // scrolling walk every item) instead of between the notifications queued with each
+    // addition. Tabs (a larger type) use the ordinary heap.
+    static void* operator new(size_t size);
+    static void operator delete(void* pointer, size_t size);
+
     // The item's rectangle in control coordinates (its cell moved by its tab's clientRect).
     wxRect GetControlRect() const;
     wxStowletTab* GetParentTab() const { return parentTab; }

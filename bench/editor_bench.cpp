@@ -31,8 +31,9 @@ const char* const kBaseline = "baseline (same frame and panes, empty)";
 #ifdef STOWLET_BENCH_EDITOR
 void MeasureStartup(Report& report, const Options& options)
 {
-    const std::vector<std::pair<const char*, std::string>> programs{
-        {kEditor, STOWLET_STARTUP_EDITOR}, {kBaseline, STOWLET_STARTUP_BASELINE}};
+    const std::vector<std::pair<const char*, std::string>> programs {
+        { kEditor, STOWLET_STARTUP_EDITOR }, { kBaseline, STOWLET_STARTUP_BASELINE }
+    };
     std::vector<std::vector<double>> times(programs.size()), inits(programs.size()),
         frames(programs.size()), paints(programs.size());
     std::vector<std::string> errors(programs.size());
@@ -41,14 +42,16 @@ void MeasureStartup(Report& report, const Options& options)
     for (int s = -1; s < samples; ++s) {
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t p = (k + size_t(s + 1)) % programs.size();
-            ChildResult child = RunChild({programs[p].second}, STOWLET_SOURCE_DIR, "PAINTED", 60);
+            ChildResult child = RunChild({ programs[p].second }, STOWLET_SOURCE_DIR, "PAINTED", 60);
             if (!child.ok) {
                 errors[p] = child.error + (child.line.empty() ? "" : " (" + child.line + ")");
                 continue;
             }
             double total = 0, init = 0, frame = 0;
-            if (s < 0 || std::sscanf(child.line.c_str(), "PAINTED total_ms=%lf init_ms=%lf frame_ms=%lf",
-                                     &total, &init, &frame) != 3)
+            if (s < 0
+                || std::sscanf(child.line.c_str(), "PAINTED total_ms=%lf init_ms=%lf frame_ms=%lf",
+                       &total, &init, &frame)
+                    != 3)
                 continue;
             times[p].push_back(child.seconds);
             inits[p].push_back(init / 1e3);
@@ -63,16 +66,16 @@ void MeasureStartup(Report& report, const Options& options)
             report.Add(kSection, kStartup, programs[p].first, 0, times[p]);
     }
     // Where the time goes, as each program measured it from its own main().
-    const std::pair<const char*, std::vector<std::vector<double>>*> parts[] = {
-        {"start-up part: main() to OnInit (toolkit and display set-up)", &inits},
-        {"start-up part: frame constructor", &frames},
-        {"start-up part: Show() to the first complete paint (queued notifications, paints)",
-         &paints}};
+    const std::pair<const char*, std::vector<std::vector<double>>*> parts[]
+        = { { "start-up part: main() to OnInit (toolkit and display set-up)", &inits },
+              { "start-up part: frame constructor", &frames },
+              { "start-up part: Show() to the first complete paint (queued notifications, paints)",
+                  &paints } };
     for (const auto& [name, values] : parts)
         for (size_t p = 0; p < programs.size(); ++p)
             report.Add(kSection, name, programs[p].first, 0, (*values)[p]);
-    report.AddGoal("editor start-up <= 1.5 x baseline start-up",
-                   report.Find(kStartup, kEditor, 0), report.Find(kStartup, kBaseline, 0), 1.5);
+    report.AddGoal("editor start-up <= 1.5 x baseline start-up", report.Find(kStartup, kEditor, 0),
+        report.Find(kStartup, kBaseline, 0), 1.5);
 }
 
 // --- property sheet --------------------------------------------------------------------------
@@ -100,8 +103,8 @@ private:
         if (fd < 0)
             return "<stream>";
         char target[4096];
-        const ssize_t length =
-            readlink(wxString::Format("/proc/self/fd/%d", fd).utf8_str(), target, sizeof target);
+        const ssize_t length
+            = readlink(wxString::Format("/proc/self/fd/%d", fd).utf8_str(), target, sizeof target);
         if (length <= 0)
             return "<stream>";
         return wxFileName(wxString::FromUTF8(target, size_t(length))).GetFullName();
@@ -217,22 +220,22 @@ void MeasurePropertySheet(Report& report, const Options& options)
     const char* const who = "property sheet";
     report.Add(kSection, "load skin command (LoadSkin, UpdateLayout)", who, 0, loads);
     report.Add(kSection, "sheet refill after the load (SKIN_LOADED delivered: UpdatePropertyGrid)",
-               who, 0, refreshes);
+        who, 0, refreshes);
     report.Add(kSection, "first sheet repaint after the load", who, 0, firstRepaints);
     report.Add(kSection, "UpdatePropertyGrid again", who, 0, updates);
     report.Add(kSection, "sheet repaint (Refresh, Update, X sync)", who, 0, repaints);
-    const std::pair<const char*, Decodes> counts[] = {
-        {"PNG decodes: building the editor", atStart},
-        {"PNG decodes: load skin command", loadDecodes},
-        {"PNG decodes: sheet refill after the first load", refreshDecodes},
-        {"PNG decodes: first sheet repaint after the first load", firstRepaintDecodes},
-        {"PNG decodes: refills and first repaints after later loads", laterDecodes},
-        {"PNG decodes: later UpdatePropertyGrid calls", updateDecodes},
-        {"PNG decodes: later sheet repaints", repaintDecodes}};
+    const std::pair<const char*, Decodes> counts[]
+        = { { "PNG decodes: building the editor", atStart },
+              { "PNG decodes: load skin command", loadDecodes },
+              { "PNG decodes: sheet refill after the first load", refreshDecodes },
+              { "PNG decodes: first sheet repaint after the first load", firstRepaintDecodes },
+              { "PNG decodes: refills and first repaints after later loads", laterDecodes },
+              { "PNG decodes: later UpdatePropertyGrid calls", updateDecodes },
+              { "PNG decodes: later sheet repaints", repaintDecodes } };
     for (const auto& [name, decodes] : counts) {
-        report.Add(kSection, name, "all files", 0, {double(decodes.total)}, "count");
-        report.Add(kSection, name, "most of one file", 0, {double(decodes.mostOfOneFile)},
-                   "count");
+        report.Add(kSection, name, "all files", 0, { double(decodes.total) }, "count");
+        report.Add(
+            kSection, name, "most of one file", 0, { double(decodes.mostOfOneFile) }, "count");
     }
     Decodes thumbnails = refreshDecodes;
     thumbnails.Add(firstRepaintDecodes.files);
@@ -240,12 +243,11 @@ void MeasurePropertySheet(Report& report, const Options& options)
     thumbnails.Add(updateDecodes.files);
     thumbnails.Add(repaintDecodes.files);
     report.AddLimit("thumbnails: each file decoded at most once by all refills and repaints",
-                    &report.Add(kSection, "PNG decodes: all refills and repaints after loads",
-                                "most of one file", 0, {double(thumbnails.mostOfOneFile)},
-                                "count"),
-                    1);
+        &report.Add(kSection, "PNG decodes: all refills and repaints after loads",
+            "most of one file", 0, { double(thumbnails.mostOfOneFile) }, "count"),
+        1);
     report.AddLimit("a sheet repaint decodes nothing",
-                    report.Find("PNG decodes: later sheet repaints", "all files", 0), 0);
+        report.Find("PNG decodes: later sheet repaints", "all files", 0), 0);
 }
 #endif
 

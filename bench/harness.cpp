@@ -110,7 +110,7 @@ void CountNativeDraws(void* gtkWidget, int* counter)
     auto connect = reinterpret_cast<ConnectFn>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
     if (connect && gtkWidget)
         connect(gtkWidget, "draw", reinterpret_cast<void (*)()>(&OnNativeDraw), counter, nullptr,
-                1 /* after the widget's own handler */);
+            1 /* after the widget's own handler */);
 }
 
 void QueueNativeDraw(void* gtkWidget)
@@ -126,7 +126,8 @@ void DisableToolkitAnimations()
     // Looked up at run time: the toolkit's development headers are not needed for one setting.
     using SettingsFn = void* (*)();
     using SetFn = void (*)(void*, const char*, ...);
-    auto getSettings = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    auto getSettings
+        = reinterpret_cast<SettingsFn>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
     auto set = reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "g_object_set"));
     if (!getSettings || !set)
         return;
@@ -161,9 +162,8 @@ long HeapBytesInUse()
 
 // --- report ----------------------------------------------------------------------------------
 
-Figure& Report::Add(const std::string& section, const std::string& name,
-                    const std::string& subject, int n, std::vector<double> samples,
-                    const std::string& unit)
+Figure& Report::Add(const std::string& section, const std::string& name, const std::string& subject,
+    int n, std::vector<double> samples, const std::string& unit)
 {
     Figure figure;
     figure.section = section;
@@ -177,8 +177,7 @@ Figure& Report::Add(const std::string& section, const std::string& name,
 }
 
 Figure& Report::Skip(const std::string& section, const std::string& name,
-                     const std::string& subject, int n, const std::string& why,
-                     const std::string& unit)
+    const std::string& subject, int n, const std::string& why, const std::string& unit)
 {
     Figure& figure = Add(section, name, subject, n, {}, unit);
     figure.note = why;
@@ -193,16 +192,16 @@ const Figure* Report::Find(const std::string& name, const std::string& subject, 
     return nullptr;
 }
 
-void Report::AddGoal(const std::string& text, const Figure* measured, const Figure* reference,
-                     double maxRatio)
+void Report::AddGoal(
+    const std::string& text, const Figure* measured, const Figure* reference, double maxRatio)
 {
-    m_goals.push_back(Goal{text, measured, reference, maxRatio});
+    m_goals.push_back(Goal { text, measured, reference, maxRatio });
     m_limits.push_back(NAN);
 }
 
 void Report::AddLimit(const std::string& text, const Figure* measured, double limit)
 {
-    m_goals.push_back(Goal{text, measured, nullptr, 1.0});
+    m_goals.push_back(Goal { text, measured, nullptr, 1.0 });
     m_limits.push_back(limit);
 }
 
@@ -280,18 +279,18 @@ std::string Report::Render(bool markdown) const
                 ns.push_back(figure.n);
         }
         const bool ratio = subjects.size() > 1;
-        std::vector<std::string> header{"N"};
+        std::vector<std::string> header { "N" };
         header.insert(header.end(), subjects.begin(), subjects.end());
         if (ratio)
             header.push_back("ratio " + subjects[0] + " / " + subjects[1]);
         std::vector<std::vector<std::string>> rows;
         for (int n : ns) {
-            std::vector<std::string> row{n ? std::to_string(n) : "-"};
+            std::vector<std::string> row { n ? std::to_string(n) : "-" };
             for (const std::string& subject : subjects) {
                 const Figure* cell = nullptr;
                 for (const Figure& figure : figures)
-                    if (figure.section == section && figure.name == name &&
-                        figure.subject == subject && figure.n == n)
+                    if (figure.section == section && figure.name == name
+                        && figure.subject == subject && figure.n == n)
                         cell = &figure;
                 row.push_back(FigureCell(cell));
             }
@@ -352,8 +351,8 @@ std::string Report::Render(bool markdown) const
             const Goal& goal = m_goals[i];
             const double limit = m_limits[i];
             const bool haveMeasured = goal.measured && !goal.measured->Missing();
-            const bool haveReference =
-                !std::isnan(limit) || (goal.reference && !goal.reference->Missing());
+            const bool haveReference
+                = !std::isnan(limit) || (goal.reference && !goal.reference->Missing());
             std::string measured = haveMeasured ? FigureCell(goal.measured) : "-";
             std::string reference, ratioText = "-", verdict = "n/a";
             double ratio = NAN;
@@ -429,8 +428,8 @@ std::string MachineDescription()
     }
     char text[512];
     std::snprintf(text, sizeof text, "%s, %ld cores, %.0f GiB, %s, display %s", cpu.c_str(),
-                  sysconf(_SC_NPROCESSORS_ONLN), memKb / 1048576.0,
-                  static_cast<const char*>(wxString(wxVERSION_STRING).utf8_str()),
-                  getenv("DISPLAY") ? getenv("DISPLAY") : "none");
+        sysconf(_SC_NPROCESSORS_ONLN), memKb / 1048576.0,
+        static_cast<const char*>(wxString(wxVERSION_STRING).utf8_str()),
+        getenv("DISPLAY") ? getenv("DISPLAY") : "none");
     return text;
 }

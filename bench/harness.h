@@ -60,12 +60,12 @@ long HeapBytesInUse();
 struct Figure
 {
     std::string section; // e.g. "model"
-    std::string name;    // e.g. "fill"
+    std::string name; // e.g. "fill"
     std::string subject; // e.g. "wxStowlet"
-    int n = 0;           // items in the control (0 when it does not apply)
+    int n = 0; // items in the control (0 when it does not apply)
     std::vector<double> samples;
-    std::string unit;    // "s" (shown as ms or s), "KB", "Ir" (instructions), "count"
-    std::string note;    // e.g. "skipped: projected 400 s"
+    std::string unit; // "s" (shown as ms or s), "KB", "Ir" (instructions), "count"
+    std::string note; // e.g. "skipped: projected 400 s"
     double Value() const { return Median(samples); }
     bool Missing() const { return samples.empty(); }
 };
@@ -75,20 +75,20 @@ struct Goal
     std::string text;
     const Figure* measured = nullptr;
     const Figure* reference = nullptr; // null: compared with a fixed limit
-    double maxRatio = 1.0;             // measured <= maxRatio * reference (or <= limit)
+    double maxRatio = 1.0; // measured <= maxRatio * reference (or <= limit)
 };
 
 class Report
 {
 public:
     Figure& Add(const std::string& section, const std::string& name, const std::string& subject,
-                int n, std::vector<double> samples, const std::string& unit = "s");
+        int n, std::vector<double> samples, const std::string& unit = "s");
     Figure& Skip(const std::string& section, const std::string& name, const std::string& subject,
-                 int n, const std::string& why, const std::string& unit = "s");
+        int n, const std::string& why, const std::string& unit = "s");
     const Figure* Find(const std::string& name, const std::string& subject, int n) const;
     // A goal "measured <= maxRatio x reference"; either figure may be missing (then "n/a").
     void AddGoal(const std::string& text, const Figure* measured, const Figure* reference,
-                 double maxRatio = 1.0);
+        double maxRatio = 1.0);
     // A goal "measured <= limit" in the figure's own unit.
     void AddLimit(const std::string& text, const Figure* measured, double limit);
     void AddNote(const std::string& text) { m_notes.push_back(text); }

@@ -37,7 +37,6 @@ const char* const kWheel = "per wheel step with repaint (wxListCtrl: ScrollList 
 const char* const kScroll = "per scroll step with repaint (wxListCtrl: ScrollList one row)";
 const char* const kAdd = "per AddItem into the open shown tab (wxListCtrl: InsertItem)";
 
-
 // Counts `count` calls of op under the label name|subject|n|count. One uncounted call first
 // brings the code into valgrind's translation cache.
 template <class F>
@@ -51,8 +50,8 @@ void Count(const std::string& name, const std::string& subject, int n, int count
     for (int i = 0; i < count; ++i)
         op();
     CALLGRIND_TOGGLE_COLLECT;
-    const std::string label = name + "|" + subject + "|" + std::to_string(n) + "|" +
-                              std::to_string(count);
+    const std::string label
+        = name + "|" + subject + "|" + std::to_string(n) + "|" + std::to_string(count);
     CALLGRIND_DUMP_STATS_AT(label.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
 #else
@@ -68,6 +67,7 @@ void FillFrozen(Host& host, int n)
     host.Window()->Thaw();
     host.RepaintFully();
     DeliverQueued();
+    host.ScrollToTop();
     Pump();
 }
 
@@ -109,7 +109,7 @@ void RunInstructionChild(const Options& options)
     EmptyHost empty(3);
     Count(kRepaint, kEmptyWindow, 0, 5, [&] { empty.RepaintFully(); });
     for (int n : options.ns) {
-        for (Host* host : std::vector<Host*>{&stowlet, &list, &dataView}) {
+        for (Host* host : std::vector<Host*> { &stowlet, &list, &dataView }) {
             FillFrozen(*host, n);
             Count(kRepaint, host->Name(), n, 5, [&] { host->RepaintFully(); });
         }
@@ -129,7 +129,7 @@ void RunInstructionChild(const Options& options)
         Count(kAdd, kStowlet, n, calls, [&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
         DeliverQueued();
         Count(kAdd, kListCtrl, n, 100,
-              [&] { list.list->InsertItem(list.list->GetItemCount(), "Added", 0); });
+            [&] { list.list->InsertItem(list.list->GetItemCount(), "Added", 0); });
     }
     std::printf("INSTRUCTIONS DONE\n");
     std::fflush(stdout);
@@ -155,13 +155,13 @@ void RunInstructionBench(Report& report, const Options& options)
     std::string ns;
     for (int n : options.ns)
         ns += (ns.empty() ? "" : ",") + std::to_string(n);
-    ChildResult child =
-        RunChild({valgrind, "-q", "--tool=callgrind", "--instr-atstart=no", "--collect-atstart=no",
-                  "--callgrind-out-file=" + out, options.self, "--instructions-child", "--n=" + ns},
-                 "", "INSTRUCTIONS DONE", options.budget * 30);
+    ChildResult child = RunChild(
+        { valgrind, "-q", "--tool=callgrind", "--instr-atstart=no", "--collect-atstart=no",
+            "--callgrind-out-file=" + out, options.self, "--instructions-child", "--n=" + ns },
+        "", "INSTRUCTIONS DONE", options.budget * 30);
     if (!child.ok)
-        report.AddNote("the callgrind run did not finish (" + child.error +
-                       "); the figures below are those it dumped");
+        report.AddNote("the callgrind run did not finish (" + child.error
+            + "); the figures below are those it dumped");
 
     std::map<std::string, double> totals;
     if (DIR* folder = opendir(dir.utf8_str())) {
@@ -181,12 +181,12 @@ void RunInstructionBench(Report& report, const Options& options)
     if (options.callgrindDir.empty())
         wxFileName::Rmdir(dir);
     else
-        report.AddNote("callgrind profiles kept in " + std::string(dir.utf8_str()) +
-                       " (callgrind_annotate FILE shows where the instructions go)");
+        report.AddNote("callgrind profiles kept in " + std::string(dir.utf8_str())
+            + " (callgrind_annotate FILE shows where the instructions go)");
 
     // Figures in a fixed order: op, then N, then subject.
-    const char* const ops[] = {kRepaint, kMotion, kWheel, kScroll, kAdd};
-    const char* const subjects[] = {kStowlet, kListCtrl, kDataView, kEmptyWindow};
+    const char* const ops[] = { kRepaint, kMotion, kWheel, kScroll, kAdd };
+    const char* const subjects[] = { kStowlet, kListCtrl, kDataView, kEmptyWindow };
     std::vector<int> allNs = options.ns;
     allNs.push_back(0); // the empty window, last so that the first column is ours
     for (const char* op : ops)
@@ -201,18 +201,17 @@ void RunInstructionBench(Report& report, const Options& options)
                     std::getline(parts, countText, '|');
                     if (name == op && who == subject && std::atoi(nText.c_str()) == n)
                         report.Add(kSection, op, subject, n,
-                                   {instructions / std::max(1, std::atoi(countText.c_str()))},
-                                   "Ir");
+                            { instructions / std::max(1, std::atoi(countText.c_str())) }, "Ir");
                 }
 
     const int low = options.ns.front(), high = options.ns.back();
-    for (const char* op : {kRepaint, kMotion, kWheel})
+    for (const char* op : { kRepaint, kMotion, kWheel })
         if (high > low)
-            report.AddGoal(std::string("instructions ") + op + ": N = " + std::to_string(high) +
-                               " within 10% of N = " + std::to_string(low),
-                           report.Find(op, kStowlet, high), report.Find(op, kStowlet, low), 1.10);
+            report.AddGoal(std::string("instructions ") + op + ": N = " + std::to_string(high)
+                    + " within 10% of N = " + std::to_string(low),
+                report.Find(op, kStowlet, high), report.Find(op, kStowlet, low), 1.10);
     for (int n : options.ns)
-        report.AddGoal("stretch: instructions per repaint <= wxDataViewListCtrl's at N = " +
-                           std::to_string(n),
-                       report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kDataView, n));
+        report.AddGoal(
+            "stretch: instructions per repaint <= wxDataViewListCtrl's at N = " + std::to_string(n),
+            report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kDataView, n));
 }

@@ -25,12 +25,7 @@ int Options::Samples(int normal) const
 
 namespace {
 
-enum class Mode
-{
-    Bench,
-    InstructionChild,
-    MemoryProbe
-};
+enum class Mode { Bench, InstructionChild, MemoryProbe };
 
 struct Command
 {
@@ -53,9 +48,9 @@ std::vector<std::string> Split(const std::string& text)
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: stowlet-bench [--section=model,paint,editor] [--callgrind |\n"
-                 "                     --callgrind-dir=DIR] [--quick] [--n=1000,10000,100000]\n"
-                 "                     [--reps=K] [--budget=SECONDS] [--markdown=FILE]\n");
+        "usage: stowlet-bench [--section=model,paint,editor] [--callgrind |\n"
+        "                     --callgrind-dir=DIR] [--quick] [--n=1000,10000,100000]\n"
+        "                     [--reps=K] [--budget=SECONDS] [--markdown=FILE]\n");
 }
 
 bool Parse(int argc, char** argv, Command& command)
@@ -101,7 +96,7 @@ bool Parse(int argc, char** argv, Command& command)
         }
     }
     if (options.quick && !explicitNs)
-        options.ns = {1000, 10000};
+        options.ns = { 1000, 10000 };
     for (int n : options.ns)
         if (n <= 0)
             return false;
@@ -131,12 +126,12 @@ public:
     {
         // A failed assertion is printed and the run goes on; a dialog would stall it.
         wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
-                              const wxString& cond, const wxString& msg) {
+                               const wxString& cond, const wxString& msg) {
             std::fprintf(stderr, "bench: assertion failed at %s:%d in %s: %s %s\n",
-                         static_cast<const char*>(file.utf8_str()), line,
-                         static_cast<const char*>(func.utf8_str()),
-                         static_cast<const char*>(cond.utf8_str()),
-                         static_cast<const char*>(msg.utf8_str()));
+                static_cast<const char*>(file.utf8_str()), line,
+                static_cast<const char*>(func.utf8_str()),
+                static_cast<const char*>(cond.utf8_str()),
+                static_cast<const char*>(msg.utf8_str()));
         });
         wxInitAllImageHandlers();
         // The toolkit's complaints go to stderr, never to a modal box that would stall the run.
@@ -200,7 +195,7 @@ int main(int argc, char** argv)
     setenv("NO_AT_BRIDGE", "1", 0);
     setenv("GDK_BACKEND", "x11", 0);
     int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
+    char* toolkitArgv[] = { argv[0], nullptr };
     wxApp::SetInstance(new BenchApp);
     const int status = wxEntry(toolkitArgc, toolkitArgv);
     return status ? status : g_status;

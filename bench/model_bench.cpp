@@ -35,7 +35,10 @@ void SetUpFilled(Host& host, int n)
 class Projection
 {
 public:
-    explicit Projection(double budget) : m_budget(budget) {}
+    explicit Projection(double budget)
+        : m_budget(budget)
+    {
+    }
     // Why n should be skipped, or empty to run it.
     std::string Check(int n) const
     {
@@ -43,8 +46,8 @@ public:
             return "";
         double exponent = 1;
         if (m_firstN && m_firstN < m_lastN && m_firstSeconds > 1e-3)
-            exponent = std::max(1.0, std::log(m_lastSeconds / m_firstSeconds) /
-                                         std::log(double(m_lastN) / m_firstN));
+            exponent = std::max(1.0,
+                std::log(m_lastSeconds / m_firstSeconds) / std::log(double(m_lastN) / m_firstN));
         const double projected = m_lastSeconds * std::pow(double(n) / m_lastN, exponent);
         if (projected <= m_budget)
             return "";
@@ -70,7 +73,7 @@ private:
 
 // One fill figure for both controls at every N, samples interleaved so that noise hits both.
 void MeasureFill(Report& report, const Options& options, const std::vector<Host*>& hosts,
-                 const std::string& name, bool frozen)
+    const std::string& name, bool frozen)
 {
     std::vector<Projection> projections(hosts.size(), Projection(options.budget));
     for (int n : options.ns) {
@@ -114,7 +117,7 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
             if (std::string(hosts[h]->Name()) != kStowlet)
                 continue;
             report.Add(kSection, name + ": delivering the queued notifications afterwards",
-                       hosts[h]->Name(), n, deliveries[h]);
+                hosts[h]->Name(), n, deliveries[h]);
         }
     }
 }
@@ -140,9 +143,9 @@ void MeasureSteps(Report& report, const Options& options, const std::vector<Host
                 resizes[h].push_back(TimeOnce([&] { hosts[h]->ResizeOnce(); }));
         for (size_t h = 0; h < hosts.size(); ++h) {
             report.Add(kSection, "scroll step with repaint (wxListCtrl: ScrollList one row)",
-                       hosts[h]->Name(), n, scrolls[h]);
-            report.Add(kSection, "resize with relayout and repaint", hosts[h]->Name(), n,
-                       resizes[h]);
+                hosts[h]->Name(), n, scrolls[h]);
+            report.Add(
+                kSection, "resize with relayout and repaint", hosts[h]->Name(), n, resizes[h]);
         }
         // Leave the controls at their normal height for what follows.
         for (Host* host : hosts)
@@ -161,14 +164,15 @@ void MeasureMemory(Report& report, const Options& options, const std::vector<Hos
         for (Host* host : hosts) {
             std::vector<double> rss, heap;
             for (int s = 0; s < options.Samples(2); ++s) {
-                ChildResult child = RunChild(
-                    {options.self, "--memory-probe", host->Name(), std::to_string(n)}, "",
-                    "MEMORY", options.budget * 4);
+                ChildResult child
+                    = RunChild({ options.self, "--memory-probe", host->Name(), std::to_string(n) },
+                        "", "MEMORY", options.budget * 4);
                 long rssBytes = 0, heapBytes = 0;
-                if (!child.ok ||
-                    std::sscanf(child.line.c_str(), "MEMORY %ld %ld", &rssBytes, &heapBytes) != 2) {
+                if (!child.ok
+                    || std::sscanf(child.line.c_str(), "MEMORY %ld %ld", &rssBytes, &heapBytes)
+                        != 2) {
                     std::fprintf(stderr, "bench: memory probe of %s failed: %s\n", host->Name(),
-                                 child.error.c_str());
+                        child.error.c_str());
                     continue;
                 }
                 rss.push_back(rssBytes / 1024.0 / (n / 1000.0));
@@ -188,30 +192,29 @@ void RunModelBench(Report& report, const Options& options)
     std::fflush(stdout);
     StowletHost stowlet(0);
     ListCtrlHost list(1);
-    const std::vector<Host*> hosts{&stowlet, &list};
+    const std::vector<Host*> hosts { &stowlet, &list };
 
-    MeasureFill(report, options, hosts, "fill: N calls into the shown control + first repaint",
-                false);
-    MeasureFill(report, options, hosts, "frozen fill: Freeze, N calls, Thaw + first repaint",
-                true);
+    MeasureFill(
+        report, options, hosts, "fill: N calls into the shown control + first repaint", false);
+    MeasureFill(report, options, hosts, "frozen fill: Freeze, N calls, Thaw + first repaint", true);
     MeasureSteps(report, options, hosts);
     MeasureMemory(report, options, hosts);
 
     const std::string fill = "fill: N calls into the shown control + first repaint";
     const std::string frozen = "frozen fill: Freeze, N calls, Thaw + first repaint";
     const std::string scroll = "scroll step with repaint (wxListCtrl: ScrollList one row)";
-    report.AddGoal("fill of 10,000 <= wxListCtrl fill of 10,000", report.Find(fill, kStowlet, 10000),
-                   report.Find(fill, kListCtrl, 10000));
+    report.AddGoal("fill of 10,000 <= wxListCtrl fill of 10,000",
+        report.Find(fill, kStowlet, 10000), report.Find(fill, kListCtrl, 10000));
     report.AddGoal("frozen fill of 100,000 <= wxListCtrl fill of 10,000",
-                   report.Find(frozen, kStowlet, 100000), report.Find(fill, kListCtrl, 10000));
+        report.Find(frozen, kStowlet, 100000), report.Find(fill, kListCtrl, 10000));
     report.AddGoal("scroll step at 100,000 <= wxListCtrl one-row scroll at 100,000",
-                   report.Find(scroll, kStowlet, 100000), report.Find(scroll, kListCtrl, 100000));
+        report.Find(scroll, kStowlet, 100000), report.Find(scroll, kListCtrl, 100000));
     report.AddGoal("resize at 100,000 <= wxListCtrl one-row scroll at 100,000",
-                   report.Find("resize with relayout and repaint", kStowlet, 100000),
-                   report.Find(scroll, kListCtrl, 100000));
+        report.Find("resize with relayout and repaint", kStowlet, 100000),
+        report.Find(scroll, kListCtrl, 100000));
     report.AddGoal("resident memory per 1,000 items (N = 100,000) <= wxListCtrl's",
-                   report.Find("resident memory per 1,000 items", kStowlet, 100000),
-                   report.Find("resident memory per 1,000 items", kListCtrl, 100000));
+        report.Find("resident memory per 1,000 items", kStowlet, 100000),
+        report.Find("resident memory per 1,000 items", kListCtrl, 100000));
 }
 
 int RunMemoryProbe(const std::string& subject, int n)

@@ -27,6 +27,7 @@ void FillFrozen(Host& host, int n)
     host.Window()->Thaw();
     host.RepaintFully();
     DeliverQueued();
+    host.ScrollToTop();
     Pump();
 }
 
@@ -40,7 +41,7 @@ void RunPaintBench(Report& report, const Options& options)
     ListCtrlHost list(1);
     DataViewHost dataView(2);
     EmptyHost empty(3);
-    const std::vector<Host*> hosts{&stowlet, &list, &dataView};
+    const std::vector<Host*> hosts { &stowlet, &list, &dataView };
     const int samples = options.Samples(100);
     std::set<std::string> unsynchronised;
 
@@ -48,7 +49,7 @@ void RunPaintBench(Report& report, const Options& options)
         for (Host* host : hosts)
             FillFrozen(*host, n);
         std::vector<std::vector<double>> repaints(hosts.size());
-        for (int warm = 0; warm < 3; ++warm)
+        for (int warm = 0; warm < 20; ++warm)
             for (Host* host : hosts)
                 host->RepaintFully();
         for (int s = 0; s < samples; ++s) {
@@ -64,9 +65,10 @@ void RunPaintBench(Report& report, const Options& options)
 
         StowletPointer pointer(stowlet.control);
         std::vector<double> motions, wheels, rows;
-        for (int warm = 0; warm < 3; ++warm) {
+        for (int warm = 0; warm < 20; ++warm) {
             pointer.MoveToNextItem();
             pointer.WheelStep();
+            list.ScrollOne();
         }
         for (int s = 0; s < samples; ++s) {
             motions.push_back(TimeOnce([&] { pointer.MoveToNextItem(); }));
@@ -85,24 +87,23 @@ void RunPaintBench(Report& report, const Options& options)
     report.Add(kSection, kRepaint, kEmptyWindow, 0, floor);
 
     for (const std::string& name : unsynchronised)
-        report.AddNote("a repaint of " + name +
-                       " did not paint inside Update(); its times include the wait for the paint");
+        report.AddNote("a repaint of " + name
+            + " did not paint inside Update(); its times include the wait for the paint");
 
     const int low = options.ns.front(), high = options.ns.back();
     if (high > low) {
-        for (const char* name : {kRepaint, kMotion, kWheel})
-            report.AddGoal(std::string(name) + ": N = " + std::to_string(high) +
-                               " within 10% of N = " + std::to_string(low),
-                           report.Find(name, kStowlet, high), report.Find(name, kStowlet, low),
-                           1.10);
+        for (const char* name : { kRepaint, kMotion, kWheel })
+            report.AddGoal(std::string(name) + ": N = " + std::to_string(high)
+                    + " within 10% of N = " + std::to_string(low),
+                report.Find(name, kStowlet, high), report.Find(name, kStowlet, low), 1.10);
     }
     for (int n : options.ns) {
         const std::string at = " at N = " + std::to_string(n);
         report.AddGoal(std::string("repaint <= wxListCtrl repaint") + at,
-                       report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
+            report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
         report.AddGoal(std::string("mouse motion <= wxListCtrl repaint") + at,
-                       report.Find(kMotion, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
+            report.Find(kMotion, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
         report.AddGoal(std::string("wheel step <= wxListCtrl one-row scroll") + at,
-                       report.Find(kWheel, kStowlet, n), report.Find(kWheel, kListCtrl, n));
+            report.Find(kWheel, kStowlet, n), report.Find(kWheel, kListCtrl, n));
     }
 }

@@ -39,7 +39,7 @@ void StowletPointer::WheelStep()
     if (!tab || tab->GetItemCount() == 0)
         return;
     const wxPoint centre(tab->clientRect.x + tab->clientRect.width / 2,
-                         tab->clientRect.y + tab->clientRect.height / 2);
+        tab->clientRect.y + tab->clientRect.height / 2);
     const int before = tab->GetItem(0)->rect.y;
     Send(wxEVT_MOUSEWHEEL, centre, m_down ? -120 : 120);
     if (tab->GetItem(0)->rect.y == before) {

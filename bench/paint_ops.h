@@ -11,7 +11,10 @@ class wxStowlet;
 class StowletPointer
 {
 public:
-    explicit StowletPointer(wxStowlet* control) : m_control(control) {}
+    explicit StowletPointer(wxStowlet* control)
+        : m_control(control)
+    {
+    }
     // Moves between the centres of two neighbouring visible items of the open tab.
     void MoveToNextItem();
     // One notch of the wheel; turns round when the open tab cannot scroll further.

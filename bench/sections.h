@@ -10,15 +10,15 @@
 
 struct Options
 {
-    std::vector<int> ns{1000, 10000, 100000};
-    std::set<std::string> sections{"model", "paint", "editor"};
-    int reps = 0;          // 0: per-figure defaults
-    double budget = 60;    // seconds one timed run may take before larger N are skipped
-    bool quick = false;    // fewer samples, N up to 10,000
+    std::vector<int> ns { 1000, 10000, 100000 };
+    std::set<std::string> sections { "model", "paint", "editor" };
+    int reps = 0; // 0: per-figure defaults
+    double budget = 60; // seconds one timed run may take before larger N are skipped
+    bool quick = false; // fewer samples, N up to 10,000
     bool callgrind = false;
     std::string callgrindDir; // keep the callgrind profiles here (default: temporary, removed)
-    std::string markdown;  // write the report as Markdown here too
-    std::string self;      // this program's path, to start probes of its own
+    std::string markdown; // write the report as Markdown here too
+    std::string self; // this program's path, to start probes of its own
 
     // Samples for one figure: the default scaled down for quick runs, or --reps.
     int Samples(int normal) const;

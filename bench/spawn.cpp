@@ -34,7 +34,7 @@ bool Reap(pid_t pid, BenchClock::time_point deadline)
 } // namespace
 
 ChildResult RunChild(const std::vector<std::string>& argv, const std::string& cwd,
-                     const std::string& prefix, double timeoutSeconds)
+    const std::string& prefix, double timeoutSeconds)
 {
     ChildResult result;
     int fds[2];
@@ -48,9 +48,9 @@ ChildResult RunChild(const std::vector<std::string>& argv, const std::string& cw
     args.push_back(nullptr);
 
     const BenchClock::time_point start = BenchClock::now();
-    const BenchClock::time_point deadline =
-        start + std::chrono::duration_cast<BenchClock::duration>(
-                    std::chrono::duration<double>(timeoutSeconds));
+    const BenchClock::time_point deadline = start
+        + std::chrono::duration_cast<BenchClock::duration>(
+            std::chrono::duration<double>(timeoutSeconds));
     const pid_t pid = fork();
     if (pid < 0) {
         result.error = std::string("fork: ") + std::strerror(errno);
@@ -71,14 +71,14 @@ ChildResult RunChild(const std::vector<std::string>& argv, const std::string& cw
     std::string buffer;
     bool found = false;
     while (!found) {
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 deadline - BenchClock::now())
-                                 .count());
+        const int left = int(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - BenchClock::now())
+                .count());
         if (left <= 0) {
             result.error = "no report within the time limit";
             break;
         }
-        pollfd poller{fds[0], POLLIN, 0};
+        pollfd poller { fds[0], POLLIN, 0 };
         if (poll(&poller, 1, left) <= 0)
             continue;
         char chunk[4096];
@@ -110,8 +110,7 @@ ChildResult RunChild(const std::vector<std::string>& argv, const std::string& cw
         int status = 0;
         for (;;) {
             char chunk[4096];
-            while (read(fds[0], chunk, sizeof chunk) > 0) {
-            }
+            while (read(fds[0], chunk, sizeof chunk) > 0) { }
             const pid_t done = waitpid(pid, &status, WNOHANG);
             if (done == pid)
                 return WIFEXITED(status) && WEXITSTATUS(status) == 0;

@@ -35,8 +35,8 @@ namespace {
 
 wxBitmap IconStrip()
 {
-    static const unsigned char colours[kIconCount][3] = {
-        {200, 60, 60}, {60, 160, 60}, {60, 90, 200}, {210, 170, 40}};
+    static const unsigned char colours[kIconCount][3]
+        = { { 200, 60, 60 }, { 60, 160, 60 }, { 60, 90, 200 }, { 210, 170, 40 } };
     wxBitmap strip(16 * kIconCount, 16, 24);
     wxMemoryDC dc(strip);
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -77,7 +77,7 @@ wxImageList* MakeImageList()
 wxFrame* MakeFrame(int slot, const wxString& title)
 {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, title, wxPoint(20 + slot * 200, 20),
-                                 wxDefaultSize, wxDEFAULT_FRAME_STYLE);
+        wxDefaultSize, wxDEFAULT_FRAME_STYLE);
     frame->SetClientSize(kClientWidth, kClientHeight);
     frame->Show();
     return frame;
@@ -86,8 +86,8 @@ wxFrame* MakeFrame(int slot, const wxString& title)
 void WaitShown(wxWindow* window)
 {
     PumpUntil([&] {
-        return window->IsShownOnScreen() &&
-               window->GetSize() == wxSize(kClientWidth, kClientHeight);
+        return window->IsShownOnScreen()
+            && window->GetSize() == wxSize(kClientWidth, kClientHeight);
     });
     Pump();
     SyncX();
@@ -157,8 +157,8 @@ void StowletHost::Recreate()
         control->Destroy();
         Pump();
     }
-    control = new wxStowlet(frame, 10001, wxPoint(0, 0), wxSize(kClientWidth, kClientHeight),
-                            wxBORDER_NONE);
+    control = new wxStowlet(
+        frame, 10001, wxPoint(0, 0), wxSize(kClientWidth, kClientHeight), wxBORDER_NONE);
     control->SetItemIcons(IconStripPath(), 16, 16, true);
     // Three tabs with the first one open, as a host would typically show them.
     control->SetSelectNewTab(false);
@@ -179,6 +179,13 @@ void StowletHost::Fill(int n)
         tab->AddItem(wxStowletItem(captions[i], i, i % kIconCount));
 }
 
+void StowletHost::ScrollToTop()
+{
+    control->UpdateLayout();
+    m_down = true;
+    RepaintFully();
+}
+
 bool StowletHost::ScrollOne()
 {
     const int direction = m_down ? 6 : 5;
@@ -191,7 +198,8 @@ bool StowletHost::ScrollOne()
     return true;
 }
 
-ListCtrlHost::ListCtrlHost(int slot) : m_images(MakeImageList())
+ListCtrlHost::ListCtrlHost(int slot)
+    : m_images(MakeImageList())
 {
     CreateFrame(slot);
     Recreate();
@@ -215,7 +223,7 @@ void ListCtrlHost::Recreate()
         Pump();
     }
     list = new wxListCtrl(frame, wxID_ANY, wxPoint(0, 0), wxSize(kClientWidth, kClientHeight),
-                          wxLC_REPORT | wxBORDER_NONE);
+        wxLC_REPORT | wxBORDER_NONE);
     list->InsertColumn(0, "Items", wxLIST_FORMAT_LEFT, kClientWidth - 20);
     list->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
     TrackSize();
@@ -266,7 +274,7 @@ void DataViewHost::Recreate()
         Pump();
     }
     list = new wxDataViewListCtrl(frame, wxID_ANY, wxPoint(0, 0),
-                                  wxSize(kClientWidth, kClientHeight), wxDV_SINGLE | wxBORDER_NONE);
+        wxSize(kClientWidth, kClientHeight), wxDV_SINGLE | wxBORDER_NONE);
     list->AppendIconTextColumn("Items", wxDATAVIEW_CELL_INERT, kClientWidth - 20);
     CountNativeDraws(list->GtkGetTreeView(), &m_draws);
     TrackSize();
@@ -309,8 +317,8 @@ class EmptyWindow : public wxWindow
 {
 public:
     explicit EmptyWindow(wxWindow* parent)
-        : wxWindow(parent, wxID_ANY, wxPoint(0, 0), wxSize(kClientWidth, kClientHeight),
-                   wxBORDER_NONE)
+        : wxWindow(
+            parent, wxID_ANY, wxPoint(0, 0), wxSize(kClientWidth, kClientHeight), wxBORDER_NONE)
     {
         Bind(wxEVT_PAINT, [this](wxPaintEvent&) { wxPaintDC dc(this); });
     }

@@ -20,10 +20,10 @@ constexpr int kClientWidth = 160;
 constexpr int kClientHeight = 300;
 constexpr int kIconCount = 4;
 
-extern const char* const kStowlet;      // "wxStowlet"
-extern const char* const kListCtrl;     // "wxListCtrl"
-extern const char* const kDataView;     // "wxDataViewListCtrl"
-extern const char* const kEmptyWindow;  // "empty wxWindow"
+extern const char* const kStowlet; // "wxStowlet"
+extern const char* const kListCtrl; // "wxListCtrl"
+extern const char* const kDataView; // "wxDataViewListCtrl"
+extern const char* const kEmptyWindow; // "empty wxWindow"
 
 // "Item 000000" .. for 0 .. n-1, made once so that formatting is not timed. Of one length, so
 // that the visible captions cost the same to draw whatever N is.
@@ -63,6 +63,9 @@ public:
     // One row (or one scroll step) down, or up at the end, with its synchronous repaint. False
     // when the control offers no such call.
     virtual bool ScrollOne() { return false; }
+    // Brings the first row to the top (no-op where filling leaves it there), so that every N
+    // shows the same rows.
+    virtual void ScrollToTop() {}
     // Alternates the control's height between 300 and 299 (the frame stays as it is) and waits
     // for the size handler; with the repaint that follows.
     void ResizeOnce();
@@ -86,6 +89,7 @@ public:
     void Recreate() override;
     void Fill(int n) override;
     bool ScrollOne() override;
+    void ScrollToTop() override; // adding scrolls each new item into view
     wxStowlet* control = nullptr;
     wxStowletTab* Tab() const; // the open tab that receives the items
 };
@@ -131,8 +135,8 @@ public:
     explicit EmptyHost(int slot);
     const char* Name() const override { return kEmptyWindow; }
     wxWindow* Window() const override { return m_window; }
-    void Recreate() override {}
-    void Fill(int) override {}
+    void Recreate() override { }
+    void Fill(int) override { }
 
 private:
     wxWindow* m_window = nullptr;

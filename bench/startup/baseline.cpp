@@ -18,49 +18,44 @@ class BaselineFrame : public wxFrame
 {
 public:
     BaselineFrame()
-        : wxFrame(nullptr, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100),
-                  wxSize(900, 680), wxDEFAULT_FRAME_STYLE, "frame")
+        : wxFrame(nullptr, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100), wxSize(900, 680),
+            wxDEFAULT_FRAME_STYLE, "frame")
     {
         SetMinSize(GetSize());
         m_manager.SetManagedWindow(this);
 
-        wxPanel* palettePanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                            wxBORDER_NONE, "panel");
+        wxPanel* palettePanel
+            = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel");
         palettePanel->SetSizer(new wxBoxSizer(wxVERTICAL));
-        wxStowlet* palette =
-            new wxStowlet(palettePanel, 10001, wxDefaultPosition, wxSize(160, 300), wxBORDER_NONE);
+        wxStowlet* palette = new wxStowlet(
+            palettePanel, 10001, wxDefaultPosition, wxSize(160, 300), wxBORDER_NONE);
         palette->SetMinSize(wxSize(160, 300));
         palettePanel->GetSizer()->Add(palette, 1, wxEXPAND);
 
-        wxPanel* commandPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                            wxBORDER_NONE, "panel");
-        wxTextCtrl* log =
-            new wxTextCtrl(this, 10024, "LOG Messages:\r\n", wxDefaultPosition, wxSize(350, 100),
-                           wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");
-        wxPropertyGrid* grid = new wxPropertyGrid(
-            this, 10001, wxDefaultPosition, wxSize(330, 400),
-            wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxPG_TOOLBAR |
-                wxTAB_TRAVERSAL);
+        wxPanel* commandPanel
+            = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "panel");
+        wxTextCtrl* log = new wxTextCtrl(this, 10024, "LOG Messages:\r\n", wxDefaultPosition,
+            wxSize(350, 100), wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");
+        wxPropertyGrid* grid = new wxPropertyGrid(this, 10001, wxDefaultPosition, wxSize(330, 400),
+            wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxPG_TOOLBAR
+                | wxTAB_TRAVERSAL);
         grid->SetMinSize(wxSize(330, 400));
         grid->SetVerticalSpacing(2);
 
-        m_manager.AddPane(grid, wxAuiPaneInfo()
-                                    .Name("Properties")
-                                    .Caption("Properties")
-                                    .Left()
-                                    .Layer(1)
-                                    .Position(1));
-        m_manager.AddPane(
-            log, wxAuiPaneInfo().Name("Event LOG").Caption("Event LOG").Bottom().Layer(1).Position(1));
-        m_manager.AddPane(palettePanel, wxAuiPaneInfo()
-                                            .Name("Stowlet")
-                                            .Caption("Stowlet")
-                                            .Right()
-                                            .Layer(1)
-                                            .Position(1)
-                                            .TopDockable(false)
-                                            .BottomDockable(false)
-                                            .MinSize(160, 300));
+        m_manager.AddPane(grid,
+            wxAuiPaneInfo().Name("Properties").Caption("Properties").Left().Layer(1).Position(1));
+        m_manager.AddPane(log,
+            wxAuiPaneInfo().Name("Event LOG").Caption("Event LOG").Bottom().Layer(1).Position(1));
+        m_manager.AddPane(palettePanel,
+            wxAuiPaneInfo()
+                .Name("Stowlet")
+                .Caption("Stowlet")
+                .Right()
+                .Layer(1)
+                .Position(1)
+                .TopDockable(false)
+                .BottomDockable(false)
+                .MinSize(160, 300));
         m_manager.AddPane(commandPanel, wxAuiPaneInfo().Name("Center Pane").CenterPane());
         m_manager.Update();
         palette->UpdateLayout();

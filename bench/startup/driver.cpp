@@ -30,7 +30,8 @@ double MillisecondsSince(Clock::time_point start)
 class StartupApp : public wxApp
 {
 public:
-    explicit StartupApp(std::function<wxFrame*()> makeFrame) : m_makeFrame(std::move(makeFrame))
+    explicit StartupApp(std::function<wxFrame*()> makeFrame)
+        : m_makeFrame(std::move(makeFrame))
     {
     }
 
@@ -100,7 +101,7 @@ private:
         delete m_timeout;
         m_timeout = nullptr;
         std::printf("PAINTED total_ms=%.1f init_ms=%.1f frame_ms=%.1f\n",
-                    MillisecondsSince(g_mainEntered), m_initMs, m_builtMs - m_initMs);
+            MillisecondsSince(g_mainEntered), m_initMs, m_builtMs - m_initMs);
         std::fflush(stdout);
         m_frame->Close(true);
     }

@@ -246,6 +246,49 @@ TEST_F(LayoutTest, AnimateStepMovesByTheComputedStep)
     EXPECT_TRUE(ctrl->AnimateStep(nullptr));
 }
 
+// Frozen, adds leave the geometry to Thaw, but selection and notifications happen at once; after
+// Thaw every cell equals the unfrozen result.
+TEST_F(LayoutTest, FrozenFillCatchesUpAtThaw)
+{
+    std::vector<wxRect> unfrozen;
+    AddTabs(2);
+    FinishAnimation();
+    AddItems(1, 40);
+    for (int i = 0; i < 40; ++i)
+        unfrozen.push_back(Cell(1, i));
+    const int firstVisible = ctrl->GetTab(1)->firstVisible;
+    ASSERT_GT(firstVisible, 0); // the fill scrolled
+
+    CreateControl();
+    AddTabs(2);
+    FinishAnimation();
+    Deliver();
+    recorder.Clear();
+    wxStowletTab* tab = ctrl->GetTab(1);
+    ctrl->Freeze();
+    for (int i = 0; i < 40; ++i) {
+        tab->AddItem(wxStowletItem(wxString::Format("Item %d", i), i));
+        ASSERT_EQ(tab->GetSelectedIndex(), i);
+        ASSERT_TRUE(tab->GetItem(i)->selected);
+    }
+    EXPECT_EQ(recorder.events.size(), 0u);
+    ctrl->Thaw();
+    EXPECT_EQ(tab->firstVisible, firstVisible);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(Cell(1, i), unfrozen[i]) << "item " << i;
+    Deliver();
+    EXPECT_EQ(recorder.Count(wxEVT_STOWLET_ITEM_ADDED), 40);
+    EXPECT_EQ(recorder.Count(wxEVT_STOWLET_ITEM_SELECTED), 41);
+
+    // An operation that needs the geometry while frozen brings it up to date first.
+    ctrl->Freeze();
+    tab->AddItem(wxStowletItem("late"));
+    ASSERT_TRUE(tab->ScrollStep(wxSTOWLET_SCROLL_UP, false));
+    ctrl->Thaw();
+    // Item 40 at 801 scrolled into the 240-high area takes 28 steps of 21; then one step back.
+    EXPECT_EQ(Cell(1, 40).y, 801 - 28 * 21 + 21);
+}
+
 TEST_F(LayoutTest, DeletingTheClosingTabEndsTheAnimation)
 {
     OpenTab(3, 0);

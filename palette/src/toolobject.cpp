@@ -128,6 +128,12 @@ void wxStowletTab::SetWindow(wxWindow* newWindow)
     window = newWindow;
     if (!window)
         return;
+    // A window moved here from another tab is no longer that tab's to destroy.
+    if (owner)
+        for (wxStowletTabList::compatibility_iterator node = owner->tabs.GetFirst(); node;
+             node = node->GetNext())
+            if (node->GetData() != this && node->GetData()->window == window)
+                node->GetData()->window = nullptr;
     window->Hide();
     if (!owner)
         return;

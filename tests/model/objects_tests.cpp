@@ -122,6 +122,15 @@ TEST_F(ObjectTest, HostedWindowIsOwnedPlacedAndDestroyed)
     ctrl->GetTab(0)->SetWindow(third);
     EXPECT_EQ(third->GetParent(), ctrl);
 
+    // Moved to another tab, a window has one owner only.
+    ctrl->GetTab(0)->SetWindow(second);
+    EXPECT_EQ(tab->GetWindow(), nullptr);
+    EXPECT_TRUE(third == nullptr); // replaced, so destroyed
+    tab->SetWindow(second);
+    EXPECT_EQ(ctrl->GetTab(0)->GetWindow(), nullptr);
+    third = new wxPanel(ctrl);
+    ctrl->GetTab(0)->SetWindow(third);
+
     tab->SetWindow(nullptr);
     EXPECT_FALSE(second);
     EXPECT_EQ(tab->GetWindow(), nullptr);

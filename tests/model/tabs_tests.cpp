@@ -208,6 +208,13 @@ TEST_F(TabsTest, SwapItemsKeepsCellsWhileContentsTrade)
     wxStowletItem* slot0 = tab->GetItem(0);
     const wxRect cell0 = slot0->rect, cell1 = tab->GetItem(1)->rect;
     slot0->hover = true;
+    // What a host's handler finds at the first index when the notification arrives.
+    wxString atFirstIndex;
+    auto handler = [&](wxStowletEvent& event) {
+        atFirstIndex = event.GetTab()->GetItem(event.GetIndex())->GetCaption();
+        event.Skip(); // the recorder sees it too
+    };
+    frame->Bind(wxEVT_STOWLET_ITEMS_SWAPPED, handler);
     ASSERT_TRUE(tab->SwapItems(0, 1));
     EXPECT_EQ(tab->GetItem(0), slot0);
     EXPECT_EQ(slot0->rect, cell0);
@@ -220,6 +227,8 @@ TEST_F(TabsTest, SwapItemsKeepsCellsWhileContentsTrade)
     EXPECT_EQ(tab->GetSelectedIndex(), 1);
     Deliver();
     ASSERT_EQ(recorder.Names(), Names({ "ITEMS_SWAPPED" }));
+    frame->Unbind(wxEVT_STOWLET_ITEMS_SWAPPED, handler);
+    EXPECT_EQ(atFirstIndex, "Item 1");
     EXPECT_EQ(recorder.events[0].tab, tab);
     EXPECT_EQ(recorder.events[0].index, 0);
     EXPECT_EQ(recorder.events[0].secondIndex, 1);

@@ -1,4 +1,6 @@
 // Item operations of a tab: add, delete, swap, and the selection of a newly added item.
+#include <utility>
+
 #include <wx/log.h>
 
 #include "wxstowlet/control.h"
@@ -18,7 +20,7 @@ int wxStowletTab::AddItem(wxStowletItem item)
 
     item.parentTab = this;
     item.owner = control;
-    wxStowletItem* stored = new wxStowletItem(item);
+    wxStowletItem* stored = new wxStowletItem(std::move(item));
     items.Add(stored);
     const int n = GetItemCount() - 1;
     control->SendStowletEvent(wxEVT_STOWLET_ITEM_ADDED, this, stored);

@@ -69,6 +69,7 @@ class wxToolObject : public wxTrackable
 public:
     wxToolObject(const wxString& caption, int id, int iconIndex);
     wxToolObject(const wxToolObject& other) = default;
+    wxToolObject(wxToolObject&& other) = default; // the strings move; the lifeline never does
     wxToolObject& operator=(const wxToolObject& other) = default;
     virtual ~wxToolObject() = 0;
 
@@ -108,6 +109,7 @@ class wxStowletItem : public wxToolObject
 public:
     wxStowletItem(const wxString& caption = wxEmptyString, int id = 0, int iconIndex = -1);
     wxStowletItem(const wxStowletItem& other) = default;
+    wxStowletItem(wxStowletItem&& other) = default;
     wxStowletItem& operator=(const wxStowletItem& other) = default;
     ~wxStowletItem() override;
 

@@ -6,10 +6,13 @@
 
 #include <wx/app.h>
 #include <wx/dir.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stdpaths.h>
+#include <wx/stream.h>
 #include <wx/wfstream.h>
 
 #include <wxstowlet/stowlet.h>
@@ -90,11 +93,41 @@ public:
         return wxPNGHandler::LoadFile(image, stream, verbose, index);
     }
 
-    static std::map<wxString, int> decodes; // by base name ("<stream>" when not from a file)
+    static std::map<wxString, int> decodes; // by base name ("<stream>" when not known)
+    // Names for images decoded from memory: the base name of each file, by its contents.
+    static std::map<size_t, wxString> namesByContent;
+
+    static void NameContents(const wxString& folder)
+    {
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, "", wxDIR_FILES);
+        for (const wxString& path : files) {
+            wxFFile file(path, "rb");
+            std::string bytes(size_t(std::max<wxFileOffset>(0, file.Length())), '\0');
+            if (file.IsOpened() && file.Read(bytes.data(), bytes.size()) == bytes.size())
+                namesByContent[std::hash<std::string>()(bytes)] = wxFileName(path).GetFullName();
+        }
+    }
 
 private:
-    static wxString FileOf(wxInputStream& stream)
+    static wxString FileOf(wxInputStream& outer)
     {
+        // wxImage wraps a file in a buffering filter; the file is underneath.
+        wxInputStream* inner = &outer;
+        while (auto* filter = dynamic_cast<wxFilterInputStream*>(inner)) {
+            if (!filter->GetFilterInputStream())
+                break;
+            inner = filter->GetFilterInputStream();
+        }
+        wxInputStream& stream = *inner;
+        // The control's loader reads a file whole and decodes it from memory.
+        if (auto* memory = dynamic_cast<wxMemoryInputStream*>(&stream)) {
+            wxStreamBuffer* buffer = memory->GetInputStreamBuffer();
+            const std::string bytes(
+                static_cast<const char*>(buffer->GetBufferStart()), buffer->GetBufferSize());
+            auto found = namesByContent.find(std::hash<std::string>()(bytes));
+            return found == namesByContent.end() ? wxString("<stream>") : found->second;
+        }
         int fd = -1;
         if (auto* file = dynamic_cast<wxFFileInputStream*>(&stream))
             fd = file->GetFile() && file->GetFile()->fp() ? fileno(file->GetFile()->fp()) : -1;
@@ -112,6 +145,7 @@ private:
 };
 
 std::map<wxString, int> CountingPNGHandler::decodes;
+std::map<size_t, wxString> CountingPNGHandler::namesByContent;
 
 struct Decodes
 {
@@ -157,6 +191,7 @@ void MeasurePropertySheet(Report& report, const Options& options)
     if (wxImageHandler* stock = wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::RemoveHandler(stock->GetName());
     wxImage::InsertHandler(new CountingPNGHandler);
+    CountingPNGHandler::NameContents(wxString(STOWLET_SOURCE_DIR) + "/res");
     wxSetWorkingDirectory(STOWLET_SOURCE_DIR); // the demo content reads ./res/
 
     StowletTestFrame* frame = new StowletTestFrame(nullptr);
@@ -236,6 +271,13 @@ void MeasurePropertySheet(Report& report, const Options& options)
         report.Add(kSection, name, "all files", 0, { double(decodes.total) }, "count");
         report.Add(
             kSection, name, "most of one file", 0, { double(decodes.mostOfOneFile) }, "count");
+    }
+    if (refreshDecodes.total) {
+        std::string files;
+        for (const auto& [name, count] : refreshDecodes.files)
+            files += (files.empty() ? "" : ", ") + std::string(name.utf8_str()) + " x"
+                + std::to_string(count);
+        report.AddNote("PNG decodes of the sheet refill after the first load: " + files);
     }
     Decodes thumbnails = refreshDecodes;
     thumbnails.Add(firstRepaintDecodes.files);

@@ -270,15 +270,18 @@ std::string Report::Render(bool markdown) const
     for (const auto& [section, name] : tables) {
         std::vector<std::string> subjects;
         std::vector<int> ns;
+        std::string unit;
         for (const Figure& figure : figures) {
             if (figure.section != section || figure.name != name)
                 continue;
+            unit = figure.unit;
             if (std::find(subjects.begin(), subjects.end(), figure.subject) == subjects.end())
                 subjects.push_back(figure.subject);
             if (std::find(ns.begin(), ns.end(), figure.n) == ns.end())
                 ns.push_back(figure.n);
         }
-        const bool ratio = subjects.size() > 1;
+        // Counts in one table describe one thing in several ways; a ratio means nothing there.
+        const bool ratio = subjects.size() > 1 && unit != "count";
         std::vector<std::string> header { "N" };
         header.insert(header.end(), subjects.begin(), subjects.end());
         if (ratio)

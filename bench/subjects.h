@@ -65,7 +65,7 @@ public:
     virtual bool ScrollOne() { return false; }
     // Brings the first row to the top (no-op where filling leaves it there), so that every N
     // shows the same rows.
-    virtual void ScrollToTop() {}
+    virtual void ScrollToTop() { }
     // Alternates the control's height between 300 and 299 (the frame stays as it is) and waits
     // for the size handler; with the repaint that follows.
     void ResizeOnce();

@@ -162,24 +162,29 @@ void MeasureMemory(Report& report, const Options& options, const std::vector<Hos
         if (n < 10000)
             continue; // too small against the allocator's own granularity
         for (Host* host : hosts) {
-            std::vector<double> rss, heap;
+            std::vector<double> rss, heap, queued;
             for (int s = 0; s < options.Samples(2); ++s) {
                 ChildResult child
                     = RunChild({ options.self, "--memory-probe", host->Name(), std::to_string(n) },
                         "", "MEMORY", options.budget * 4);
-                long rssBytes = 0, heapBytes = 0;
+                long rssBytes = 0, heapBytes = 0, queuedBytes = 0;
                 if (!child.ok
-                    || std::sscanf(child.line.c_str(), "MEMORY %ld %ld", &rssBytes, &heapBytes)
-                        != 2) {
+                    || std::sscanf(child.line.c_str(), "MEMORY %ld %ld %ld", &rssBytes, &heapBytes,
+                           &queuedBytes)
+                        != 3) {
                     std::fprintf(stderr, "bench: memory probe of %s failed: %s\n", host->Name(),
                         child.error.c_str());
                     continue;
                 }
                 rss.push_back(rssBytes / 1024.0 / (n / 1000.0));
                 heap.push_back(heapBytes / 1024.0 / (n / 1000.0));
+                queued.push_back(queuedBytes / 1024.0 / (n / 1000.0));
             }
             report.Add(kSection, "resident memory per 1,000 items", host->Name(), n, rss, "KB");
             report.Add(kSection, "heap in use per 1,000 items", host->Name(), n, heap, "KB");
+            report.Add(kSection,
+                "heap in use per 1,000 items before the queued notifications are delivered",
+                host->Name(), n, queued, "KB");
         }
     }
 }
@@ -240,10 +245,12 @@ int RunMemoryProbe(const std::string& subject, int n)
     host->Fill(n);
     host->Window()->Thaw();
     host->RepaintFully();
+    const long queuedHeap = HeapBytesInUse(); // notifications still waiting for the loop
     DeliverQueued();
     Pump();
     malloc_trim(0);
-    std::printf("MEMORY %ld %ld\n", ResidentBytes() - rss, HeapBytesInUse() - heap);
+    std::printf(
+        "MEMORY %ld %ld %ld\n", ResidentBytes() - rss, HeapBytesInUse() - heap, queuedHeap - heap);
     std::fflush(stdout);
     return 0;
 }

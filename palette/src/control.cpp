@@ -191,6 +191,10 @@ int wxStowlet::AddTab(wxStowletTab* tab)
     // A flag set before the tab was added would make the selection below a no-op and leave the
     // control with a flagged tab that is not its open tab.
     tab->selected = false;
+    // Every tab lays out in the control's style, also one added after SetStyle.
+    tab->style = m_style == wxSTOWLET_STYLE_THUMBNAILS || m_style == wxSTOWLET_STYLE_ICONS
+        ? m_style
+        : wxSTOWLET_STYLE_LIST;
     tabs.Append(tab);
     tab->owner = this;
     if (!selectedTab)

@@ -93,6 +93,19 @@ TEST_F(LayoutTest, CellsInEachStyle)
     }
 }
 
+TEST_F(LayoutTest, TabAddedAfterSetStyleTakesTheControlsStyle)
+{
+    CreateControl(100, 300);
+    AddTabs(1);
+    ctrl->SetStyle(wxSTOWLET_STYLE_ICONS);
+    AddTabs(1);
+    AddItems(1, 2);
+    ctrl->GetTab(1)->Select(true);
+    ctrl->UpdateLayout();
+    EXPECT_EQ(ctrl->GetTab(1)->style, wxSTOWLET_STYLE_ICONS);
+    EXPECT_EQ(Cell(1, 1), wxRect(24, 2, 20, 20));
+}
+
 TEST_F(LayoutTest, VisibleRangeAndScrollSteps)
 {
     AddTabs(1);

@@ -63,6 +63,7 @@ int Model::AddTab(int id, const wxString& caption)
     Tab* tab = m_allTabs.back().get();
     tab->id = id;
     tab->caption = caption;
+    tab->style = style == 1 || style == 2 ? style : 0;
     tabs.push_back(tab);
     if (!selectedTab)
         SelectTab(tab, true);

@@ -32,7 +32,20 @@ void ShowInSpinner(wxSpinCtrl* spinner, int value)
 
 } // namespace
 
-void StowletTestFrame::Log(const wxString& text) { m_log->AppendText(text); }
+// A burst of notifications (building the demo content queues some 250) would make the text view
+// lay itself out again for every piece; the log stays frozen until the burst has been written.
+void StowletTestFrame::Log(const wxString& text)
+{
+    if (!m_log->IsFrozen()) {
+        m_log->Freeze();
+        CallAfter([this] {
+            if (m_log->IsFrozen())
+                m_log->Thaw();
+            m_log->ShowPosition(m_log->GetLastPosition());
+        });
+    }
+    m_log->AppendText(text);
+}
 
 // ---- tabs ----------------------------------------------------------------------------------
 

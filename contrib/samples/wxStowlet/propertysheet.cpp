@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/wupdlock.h>
 
 #include <wxstowlet/stowlet.h>
 
@@ -342,6 +343,8 @@ void StowletTestFrame::PopulatePropertyGrid()
 
 void StowletTestFrame::UpdatePropertyGrid()
 {
+    // Each new value would repaint the grid at once; one repaint at the end is enough.
+    wxWindowUpdateLocker noRepaints(m_propertyGrid);
     for (const Setting& setting : kSettings) {
         if (wxPGProperty* row = m_propertyGrid->GetPropertyByName(setting.name))
             FillRow(m_propertyGrid, row, setting, *m_palette);

@@ -14,6 +14,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "quietlog.h"
 #include "sections.h"
 
 int Options::Samples(int normal) const
@@ -102,19 +103,6 @@ bool Parse(int argc, char** argv, Command& command)
             return false;
     return !options.ns.empty();
 }
-
-// Errors and warnings to stderr as usual; debug messages are still formatted, as in any program
-// built with the toolkit's default debug level, but not written, so that terminal output is not
-// timed as the control's work.
-class QuietDebugLog : public wxLogStderr
-{
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
-    {
-        if (level < wxLOG_Debug)
-            wxLogStderr::DoLogTextAtLevel(level, text);
-    }
-};
 
 Command g_command;
 int g_status = 0;

@@ -17,6 +17,8 @@
 
 #include <wxstowlet/stowlet.h>
 
+#include "quietlog.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -40,7 +42,7 @@ public:
         // Image handlers as the skin editor registers them.
         wxImage::AddHandler(new wxXPMHandler);
         wxImage::AddHandler(new wxPNGHandler);
-        delete wxLog::SetActiveTarget(new wxLogStderr);
+        delete wxLog::SetActiveTarget(new QuietDebugLog);
         m_initMs = MillisecondsSince(g_mainEntered);
         m_frame = m_makeFrame();
         m_builtMs = MillisecondsSince(g_mainEntered);

@@ -1,6 +1,8 @@
 // The notification event class and its ten types.
 #include "wxstowlet/event.h"
 
+#include "eventpool.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(wxStowletEvent, wxCommandEvent);
 
 wxDEFINE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
@@ -17,4 +19,11 @@ wxDEFINE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
 wxStowletEvent::wxStowletEvent(wxEventType type, int id)
     : wxCommandEvent(type, id)
 {
+}
+
+void* wxStowletEvent::operator new(size_t size) { return wxStowletEventPool::Allocate(size); }
+
+void wxStowletEvent::operator delete(void* pointer, size_t size)
+{
+    wxStowletEventPool::Free(pointer, size);
 }

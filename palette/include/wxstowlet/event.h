@@ -15,6 +15,13 @@ public:
 
     wxEvent* Clone() const override { return new wxStowletEvent(*this); }
 
+    // Queued clones come from blocks of their own that go back to the system once the queue
+    // has drained, instead of leaving holes between long-lived objects on the general heap.
+    static void* operator new(size_t size);
+    static void operator delete(void* pointer, size_t size);
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept { }
+
     // The tab and item as they were when the event was queued. An object destroyed before
     // delivery reads as null, never as a dangling pointer.
     wxStowletTab* GetTab() const { return tab.get(); }

@@ -135,7 +135,9 @@ void Host::ResizeOnce()
 {
     m_tall = !m_tall;
     const int before = m_sizeEvents;
-    Window()->SetSize(0, 0, kClientWidth, m_tall ? kClientHeight : kClientHeight - 1);
+    // Width too: item cells follow the width, so this makes the relayout visit every item.
+    const int shrink = m_tall ? 0 : 1;
+    Window()->SetSize(0, 0, kClientWidth - shrink, kClientHeight - shrink);
     PumpUntil([&] { return m_sizeEvents != before; }, 2);
     Window()->Update();
     SyncX();

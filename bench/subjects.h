@@ -66,8 +66,8 @@ public:
     // Brings the first row to the top (no-op where filling leaves it there), so that every N
     // shows the same rows.
     virtual void ScrollToTop() { }
-    // Alternates the control's height between 300 and 299 (the frame stays as it is) and waits
-    // for the size handler; with the repaint that follows.
+    // Alternates the control's size between 160 x 300 and 159 x 299 (the frame stays as it is)
+    // and waits for the size handler; with the repaint that follows.
     void ResizeOnce();
 
     wxFrame* frame = nullptr;

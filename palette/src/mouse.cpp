@@ -186,10 +186,10 @@ void wxStowletTab::OnLeftDown(wxMouseEvent& event)
     }
     selectedIndex = hit;
     wxStowletItem* item = items[hit];
-    if (!item->pressed) {
-        item->pressed = true;
-        item->Select(true);
-    }
+    // Select whether or not the item still shows pressed: selectedIndex must name a selected
+    // item, and Select sends nothing for one that already is.
+    item->pressed = true;
+    item->Select(true);
     item->RefreshObject();
 }
 

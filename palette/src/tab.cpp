@@ -32,8 +32,10 @@ int wxStowletTab::AddItem(wxStowletItem item)
     if (defer) {
         const int previous = selectedIndex;
         selectedIndex = n;
-        if (GetItem(previous))
-            items[previous]->Select(false);
+        if (wxStowletItem* old = GetItem(previous)) {
+            old->pressed = false; // held while it lost the selection: no longer the pressed one
+            old->Select(false);
+        }
         stored->Select(true);
         control->DeferEnsureItemVisible(this, n);
     } else if (open) {
@@ -51,6 +53,8 @@ void wxStowletTab::SelectNewItem(int index)
     const int previous = selectedIndex;
     selectedIndex = index;
     if (wxStowletItem* old = GetItem(previous)) {
+        // Held while it lost the selection: it must not keep the pressed (selected) look.
+        old->pressed = false;
         old->Select(false);
         old->RefreshObject();
     }

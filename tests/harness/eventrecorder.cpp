@@ -79,4 +79,6 @@ void EventRecorder::OnEvent(wxStowletEvent& event)
     r.tabCount = m_control ? m_control->GetTabCount() : -1;
     r.selectedTab = m_control ? m_control->GetSelectedTab() : nullptr;
     events.push_back(r);
+    if (onEvent)
+        onEvent(r);
 }

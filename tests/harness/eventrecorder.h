@@ -2,6 +2,7 @@
 #ifndef STOWLET_TEST_EVENTRECORDER_H
 #define STOWLET_TEST_EVENTRECORDER_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,16 @@
 struct RecordedEvent
 {
     wxEventType type;
-    wxStowletTab* tab;   // as delivered (null when the event carried none or it was destroyed)
+    wxStowletTab* tab; // as delivered (null when the event carried none or it was destroyed)
     wxStowletItem* item;
     int index;
     int secondIndex;
     int id;
     // What the handler could read at delivery.
-    wxString tabCaption;  // tab's caption, empty without a tab
+    wxString tabCaption; // tab's caption, empty without a tab
     wxString itemCaption; // item's caption, empty without an item
-    int tabIndex;         // GetTabIndex(tab) on the control, -1 without a tab
-    int itemIndex;        // the item's index in its tab, -1 without an item
+    int tabIndex; // GetTabIndex(tab) on the control, -1 without a tab
+    int itemIndex; // the item's index in its tab, -1 without an item
     int tabCount;
     wxStowletTab* selectedTab;
 };
@@ -41,6 +42,9 @@ public:
     int Count(wxEventType type) const;
 
     std::vector<RecordedEvent> events;
+    // Called with each event as it is recorded, while the handler still runs: a check that must
+    // see the control's state at delivery, not after later steps, goes here.
+    std::function<void(const RecordedEvent&)> onEvent;
 
 private:
     void OnEvent(wxStowletEvent& event);

@@ -20,10 +20,6 @@ namespace {
 // Font sizes the toolkit and the text renderer handle; beyond them sizes overflow in the
 // renderer's fixed-point units. Larger values are clamped, zero and below mean the default size.
 constexpr int kMaxPointSize = 1000;
-// Heights and spacings of captions and items: a bar taller than any screen cannot be drawn, and
-// beyond this the pre-rendered backgrounds would be bitmaps of gigabytes and the layout's sums
-// would overflow. Real skins use a few dozen pixels.
-constexpr int kMaxSize = 4096;
 
 int ReadNumber(const wxXmlNode* node, const char* name, const char* fallback)
 {
@@ -217,8 +213,7 @@ void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
             for (int i = 0; i < group.sizeCount; ++i) {
                 const SkinSizeField& f = group.sizes[i];
                 if (f.set)
-                    (m_control.*f.set)(std::clamp(
-                        ReadNumber(child, f.attribute, f.readDefault), -kMaxSize, kMaxSize));
+                    (m_control.*f.set)(ReadNumber(child, f.attribute, f.readDefault));
             }
             continue;
         }

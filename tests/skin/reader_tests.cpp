@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 
 #include "fixture.h"
+#include "pixels.h"
 #include "skinsupport.h"
 
 namespace {
@@ -307,6 +308,33 @@ TEST_F(SkinReaderTest, NumbersConvertLeniently)
         ASSERT_TRUE(LoadText(std::string("<s><TabIcons ImageWidth=\"") + c.text + "\"/></s>"));
         EXPECT_EQ(ctrl->GetTabIconWidth(), c.number) << "'" << c.text << "'";
     }
+}
+
+// A negative size is written as its unsigned form and comes back clamped to the signed range;
+// the control still lays out and paints with it.
+TEST_F(SkinReaderTest, NegativeSizesComeBackClampedAndStillDraw)
+{
+    AddTabs(3);
+    AddItems(1, 20);
+    ctrl->SetTabSpacing(-1);
+    ctrl->SetItemSpacing(-1);
+    const wxString path = dir.File("negative.xml");
+    ASSERT_TRUE(ctrl->SaveSkin(path));
+    ASSERT_TRUE(ctrl->LoadSkin(path));
+    EXPECT_EQ(ctrl->GetTabSpacing(), INT_MAX);
+    EXPECT_EQ(ctrl->GetItemSpacing(), INT_MAX);
+    ctrl->GetTab(1)->Select(true);
+    ctrl->UpdateLayout();
+    ctrl->GetTab(1)->ScrollStep(wxSTOWLET_SCROLL_DOWN, true);
+    RenderControl(ctrl);
+    ctrl->GetTab(2)->Select(true);
+    EXPECT_TRUE(RunLoopUntil([&] { return !ctrl->IsAnimating(); }, 3000));
+    ASSERT_TRUE(LoadText("<s><Tabs><Sizes TabHeight=\"99999999999\"/></Tabs></s>"));
+    EXPECT_EQ(ctrl->GetTabHeight(), INT_MAX);
+    ctrl->UpdateLayout();
+    RenderControl(ctrl);
+    ctrl->GetTab(0)->Select(true);
+    EXPECT_TRUE(RunLoopUntil([&] { return !ctrl->IsAnimating(); }, 3000));
 }
 
 TEST_F(SkinReaderTest, ColourChannelsKeepTheirLowEightBits)

@@ -10,8 +10,9 @@ class wxStowletItem;
 class wxToolItemEditorTextCtrl : public wxTextCtrl
 {
 public:
+    // Created hidden, with Enter reported to OnEnter; object is the one edited, usually null.
     wxToolItemEditorTextCtrl(wxWindow* parent, wxStowletItem* object, const wxPoint& pos,
-                             const wxSize& size, long style);
+        const wxSize& size, long style);
 
     // Enter writes the text into the edited object's caption and ends the edit.
     void OnEnter(wxCommandEvent& event);

@@ -29,52 +29,78 @@ class wxStowlet : public wxControl
 {
 public:
     wxStowlet(); // for creation by class name only: makes no window
+    // Creates the window with every setting at its default, the hidden caption editor, the two
+    // scroll buttons and the stopped timer. No tab.
     wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = 0);
     // Deletes the timer and the scroll buttons, then every tab. Sends nothing.
     ~wxStowlet() override;
 
     // --- tabs ----------------------------------------------------------------------------
-    // Returns the new tab's index, or -1 for a null tab. The control owns the tab from now on.
+    // Returns the new tab's index, or -1 for a null tab or one that already belongs to a
+    // control. The control owns the tab from now on. Commits a caption edit; queues TAB_ADDED,
+    // and TAB_SELECTED when the tab opens (the first tab before TAB_ADDED, SelectNewTab after).
     int AddTab(wxStowletTab* tab);
-    // False for an index out of range or a tab that is not deletable.
+    // False for an index out of range or a tab that is not deletable. Drops an edit of the
+    // tab's or its items' captions; the tab before it (or the new first) opens at once, with no
+    // animation and no TAB_SELECTED; queues TAB_DELETED with the former index and no tab.
     bool DeleteTab(int index);
-    // False when either index has no tab.
+    // False when either index has no tab. The open tab stays open wherever it moves; queues
+    // TABS_SWAPPED with both indexes as passed, also for an index swapped with itself.
     bool SwapTabs(int index1, int index2);
     wxStowletTab* GetTab(int index) const; // null outside 0..count-1
     int GetTabIndex(const wxStowletTab* tab) const; // -1 when absent
     int GetTabCount() const { return int(tabs.GetCount()); }
     wxStowletTab* GetSelectedTab() const { return selectedTab; }
     // The control's step of selecting a tab: closes the open one and starts the animation.
+    // Sends nothing; hosts select with wxStowletTab::Select(true), which queues TAB_SELECTED.
     void SetSelectedTab(wxStowletTab* tab);
 
     // --- layout ----------------------------------------------------------------------------
+    // Places the captions, the open area and the scroll buttons. Without force, a window too
+    // short for every caption and one more keeps the captions where they are.
     void LayoutTabs(bool force, bool layoutItems, bool refresh);
+    // The full layout: every caption, every tab's items scrolled back to the top, the open
+    // tab's window placed.
     void UpdateLayout();
     // One slide-animation step from prev towards the open tab; true when the captions arrived.
     bool AnimateStep(wxStowletTab* prev);
-    bool IsAnimating() const { return timer && timer->IsRunning(); }
+    bool IsAnimating() const { return timer && timer->IsRunning(); } // the slide is running
 
     // --- caption editing -------------------------------------------------------------------
+    // Shows the editor over a tab's caption or an item (opening its tab without animation and
+    // scrolling it into view). Nothing for null or an object of no tab of this control. An edit
+    // in progress is dropped. Sends nothing.
     void EditCaption(wxStowletItem* object);
+    // Writes the editor's text, also an empty one, into the edited caption and hides the
+    // editor; nothing when no edit is in progress. Sends nothing.
     void CommitEdit();
+    // Ends an edit, committing it or dropping it. Always true.
     bool CloseEditor(bool commit);
-    wxStowletItem* GetEditedObject() const;
+    wxStowletItem* GetEditedObject() const; // the tab or item being edited, null when idle
+    // Makes the object's tooltip the control's; nothing for null.
     void SetToolTipFrom(const wxToolObject* object);
 
     // --- skin files ------------------------------------------------------------------------
-    // Writes the whole skin; on success queues SKIN_SAVED. A failure leaves any previous file.
+    // Writes the whole skin; on success queues SKIN_SAVED. False when it cannot be written; a
+    // failure leaves any previous file as it was.
     bool SaveSkin(wxString fileName);
-    // Reads a skin; false (nothing changed, nothing sent) when the file yields no document.
+    // Reads a skin and applies every setting it names; on success queues SKIN_LOADED. False
+    // (no setting changed, nothing sent) when the file yields no document. The file's folder
+    // becomes the working directory, so relative image paths resolve there, even on failure.
     bool LoadSkin(wxString fileName);
 
     // --- painting --------------------------------------------------------------------------
     // Draws the whole control into dc, visiting only what intersects updateRect.
     void Render(wxDC& dc, const wxRect& updateRect);
+    // Renders the nine pre-drawn backgrounds at the current width (a cache too large for the
+    // toolkit stays null, with a warning).
     void PreDrawBackgroundBitmaps();
-    void PreDrawItemBitmaps();
+    void PreDrawItemBitmaps(); // the three item caches only
 
     // --- general settings ------------------------------------------------------------------
+    // Each setter of a setting stores the value as given and lays out and repaints as far as
+    // the value matters; none sends a notification.
     int GetStyle() const { return m_style; }
     void SetStyle(int style);
     const wxString& GetBackground() const { return m_backgroundPath; }
@@ -126,11 +152,13 @@ public:
     void SetTabSelectedFont(const wxFont& font);
     bool GetUseTabBackground() const { return m_useTabBackground; }
     void SetUseTabBackground(bool value);
+    // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
     void GetTabBackground(
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     const wxStowletBitmapSet& GetTabNormalBackground() const { return m_tabNormalBackground; }
     const wxStowletBitmapSet& GetTabHoverBackground() const { return m_tabHoverBackground; }
     const wxStowletBitmapSet& GetTabSelectedBackground() const { return m_tabSelectedBackground; }
+    // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetTabBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
         const wxStowletBitmapSet& selected);
     // Loads the strip, stores the icon size, empties the list first when clear, appends the cut
@@ -141,7 +169,7 @@ public:
     int GetTabIconWidth() const { return m_tabIconWidth; }
     int GetTabIconHeight() const { return m_tabIconHeight; }
     int GetTabIconCount() const { return int(m_tabIcons.size()); }
-    const wxBitmap& GetTabIcon(int index) const;
+    const wxBitmap& GetTabIcon(int index) const; // a null bitmap outside 0..count-1
 
     // --- item settings ---------------------------------------------------------------------
     int GetItemHeight() const { return m_itemHeight; }
@@ -170,11 +198,13 @@ public:
     void SetUseItemHoverBackground(bool value);
     bool GetUseItemSelectedBackground() const { return m_useItemSelectedBackground; }
     void SetUseItemSelectedBackground(bool value);
+    // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
     void GetItemBackground(
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     const wxStowletBitmapSet& GetItemNormalBackground() const { return m_itemNormalBackground; }
     const wxStowletBitmapSet& GetItemHoverBackground() const { return m_itemHoverBackground; }
     const wxStowletBitmapSet& GetItemSelectedBackground() const { return m_itemSelectedBackground; }
+    // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetItemBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
         const wxStowletBitmapSet& selected);
     void SetItemIcons(const wxString& path, int imageWidth, int imageHeight, bool clear);
@@ -183,7 +213,7 @@ public:
     int GetItemIconWidth() const { return m_itemIconWidth; }
     int GetItemIconHeight() const { return m_itemIconHeight; }
     int GetItemIconCount() const { return int(m_itemIcons.size()); }
-    const wxBitmap& GetItemIcon(int index) const;
+    const wxBitmap& GetItemIcon(int index) const; // a null bitmap outside 0..count-1
 
     // --- scroll button settings ------------------------------------------------------------
     const wxColour& GetButtonNormalColour() const { return m_buttonNormalColour; }
@@ -194,6 +224,7 @@ public:
     void SetButtonSelectedColour(const wxColour& colour);
     bool GetUseButtonBackground() const { return m_useButtonBackground; }
     void SetUseButtonBackground(bool value);
+    // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
     void GetButtonBackground(
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     const wxStowletBitmapSet& GetButtonNormalBackground() const { return m_buttonNormalBackground; }
@@ -202,6 +233,7 @@ public:
     {
         return m_buttonSelectedBackground;
     }
+    // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetButtonBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
         const wxStowletBitmapSet& selected);
 

@@ -7,13 +7,15 @@
 
 #include "wxstowlet/toolobject.h"
 
+// A notification of the palette control: a command event carrying the control's id and the
+// control as its event object, so it travels up to the host's frame.
 class wxStowletEvent : public wxCommandEvent
 {
 public:
     wxStowletEvent(wxEventType type = 0, int id = 0); // by name: type 0, id 0
     wxStowletEvent(const wxStowletEvent& other) = default;
 
-    wxEvent* Clone() const override { return new wxStowletEvent(*this); }
+    wxEvent* Clone() const override { return new wxStowletEvent(*this); } // all four fields
 
     // Queued clones come from blocks of their own that go back to the system once the queue
     // has drained, instead of leaving holes between long-lived objects on the general heap.
@@ -26,7 +28,7 @@ public:
     // delivery reads as null, never as a dangling pointer.
     wxStowletTab* GetTab() const { return tab.get(); }
     wxStowletItem* GetItem() const { return item.get(); }
-    int GetIndex() const { return index; }
+    int GetIndex() const { return index; } // -1 when the type carries no index
     int GetSecondIndex() const { return secondIndex; }
 
     void SetTab(wxStowletTab* value) { tab = value; }
@@ -46,6 +48,12 @@ private:
 typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
 #define wxStowletEventHandler(func) wxEVENT_HANDLER_CAST(wxStowletEventFunction, func)
 
+// What each type carries (fields not named stay null or -1):
+//   TAB_SELECTED   tab: the tab that opened          ITEM_SELECTED  tab, item
+//   TABS_SWAPPED   index, secondIndex as passed      ITEMS_SWAPPED  tab, index, secondIndex
+//   TAB_ADDED      tab: the new tab                  ITEM_ADDED     tab, item: the stored copy
+//   TAB_DELETED    index: the former index, no tab   ITEM_DELETED   tab, index: the former index
+//   SKIN_LOADED, SKIN_SAVED: nothing
 wxDECLARE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_TABS_SWAPPED, wxStowletEvent);

@@ -8,23 +8,23 @@
 class wxStowlet;
 
 // Scroll direction codes, shared by the buttons and the scrolling operations.
-enum
-{
-    wxSTOWLET_SCROLL_UP = 5,  // content moves down, earlier items come into view
+enum {
+    wxSTOWLET_SCROLL_UP = 5, // content moves down, earlier items come into view
     wxSTOWLET_SCROLL_DOWN = 6 // content moves up
 };
 
 struct wxStowletScrollButton
 {
+    // A size x size button at the origin with its tooltip "Scroll Up" or "Scroll Down".
     wxStowletScrollButton(wxStowlet* owner, int direction, int size);
 
-    bool HitTest(int x, int y) const { return rect.Contains(x, y); }
+    bool HitTest(int x, int y) const { return rect.Contains(x, y); } // edges inclusive
 
-    wxRect rect;      // TabHeight x TabHeight after every layout
+    wxRect rect; // TabHeight x TabHeight after every layout
     wxString toolTip; // "Scroll Up" or "Scroll Down"
     bool pressed = false;
     bool hover = false;
-    int direction;    // 5 up, 6 down
+    int direction; // 5 up, 6 down
     wxStowlet* owner;
 };
 

@@ -67,7 +67,7 @@ private:
 class wxToolObject : public wxTrackable
 {
 public:
-    wxToolObject(const wxString& caption, int id, int iconIndex);
+    wxToolObject(const wxString& caption, int id, int iconIndex); // no owner, every flag clear
     wxToolObject(const wxToolObject& other) = default;
     wxToolObject(wxToolObject&& other) = default; // the strings move; the lifeline never does
     wxToolObject& operator=(const wxToolObject& other) = default;
@@ -87,6 +87,7 @@ public:
     bool movable = true; // SwapItems refuses an item whose flag is false
     bool deletable = true; // DeleteTab and DeleteItem refuse an object whose flag is false
 
+    // Accessors store only; callers repaint through the control.
     const wxString& GetCaption() const { return caption; }
     void SetCaption(const wxString& text) { caption = text; }
     const wxString& GetToolTip() const { return toolTip; }
@@ -96,6 +97,7 @@ public:
     int GetIconIndex() const { return iconIndex; }
     void SetIconIndex(int value) { iconIndex = value; }
     bool IsSelected() const { return selected; }
+    // A flag that reads false once this object is destroyed (what wxToolObjectRef holds).
     std::shared_ptr<const bool> GetLifeline() const { return m_lifeline.Get(); }
 
 private:
@@ -107,14 +109,16 @@ private:
 class wxStowletItem : public wxToolObject
 {
 public:
+    // An item of no tab yet; AddItem stores a copy of it.
     wxStowletItem(const wxString& caption = wxEmptyString, int id = 0, int iconIndex = -1);
     wxStowletItem(const wxStowletItem& other) = default;
     wxStowletItem(wxStowletItem&& other) = default;
     wxStowletItem& operator=(const wxStowletItem& other) = default;
     ~wxStowletItem() override;
 
-    // Stores the flag; an item of a control that becomes selected queues ITEM_SELECTED.
-    // A tab that becomes selected opens (animated) and queues TAB_SELECTED.
+    // Stores the flag; an item of a control that becomes selected queues ITEM_SELECTED (its
+    // tab's selectedIndex is left as it is). A tab that becomes selected opens (animated) and
+    // queues TAB_SELECTED. Nothing when the flag already has that value.
     virtual void Select(bool select);
     // Invalidates the object's rectangle on its owner (an item's grown by one pixel).
     virtual void RefreshObject();
@@ -145,6 +149,7 @@ WX_DEFINE_ARRAY_PTR(wxStowletItem*, wxStowletItemArray);
 class wxStowletTab : public wxStowletItem
 {
 public:
+    // A tab of no control, without items or window, until AddTab takes it.
     wxStowletTab(const wxString& caption = wxEmptyString, int id = 0, int iconIndex = -1);
     wxStowletTab(const wxStowletTab&) = delete;
     wxStowletTab& operator=(const wxStowletTab&) = delete;
@@ -156,34 +161,49 @@ public:
     bool HitTest(int x, int y) const override;
 
     // --- items ---------------------------------------------------------------------------
-    // Stores a heap copy; returns its index, or -1 when the tab belongs to no control.
+    // Stores a heap copy; returns its index, or -1 when the tab belongs to no control. Commits
+    // a caption edit; queues ITEM_ADDED, then ITEM_SELECTED when the copy is selected (always in
+    // the open tab, where it is also scrolled into view) and TAB_SELECTED when the tab opens
+    // because none was open.
     int AddItem(wxStowletItem item);
     // False for an index out of range, an item under caption edit, or one not deletable.
+    // Commits another edit; queues ITEM_DELETED with the former index, and ITEM_SELECTED when
+    // ShowSelectionAlways selects a replacement.
     bool DeleteItem(int index);
     // False when either index has no item or either item is not movable. Cells stay put;
-    // contents trade places.
+    // contents trade places, the selection follows its item. Queues ITEMS_SWAPPED.
     bool SwapItems(int index1, int index2);
-    wxStowletItem* GetItem(int index) const;
-    int GetItemIndex(const wxStowletItem* item) const;
+    wxStowletItem* GetItem(int index) const; // null outside 0..count-1
+    int GetItemIndex(const wxStowletItem* item) const; // -1 when absent
     int GetItemCount() const { return int(items.size()); }
     int GetSelectedIndex() const { return selectedIndex; }
-    // Makes index the selected item and computes its cell; used by AddItem.
+    // Makes index the selected item (queuing ITEM_SELECTED) and computes its cell; used by
+    // AddItem.
     void UpdateNewItem(int index);
 
     // --- hosted window -------------------------------------------------------------------
-    // Destroys the previous window; hides the new one and reparents it to the control.
+    // Destroys the previous window; hides the new one and reparents it to the control, placing
+    // it at once when the tab is open. Giving the tab its own window again changes nothing.
     void SetWindow(wxWindow* window);
     wxWindow* GetWindow() const { return window; }
+    // Moves the hosted window over clientRect, sizes it to it and shows it; nothing without a
+    // window or owner.
     void PlaceWindow();
-    void HideWindow();
+    void HideWindow(); // hides the hosted window, if any
 
     // --- layout and scrolling ------------------------------------------------------------
+    // Recomputes the items' cells (positions from the top, sizes, or both) and the visible range.
     void RelayoutItems(bool positions, bool sizes, bool refresh);
-    void UpdateVisibleRange();
-    bool CanScroll(int direction) const; // 5 up, 6 down
-    void ScrollItems(int dy, bool refresh);
+    void UpdateVisibleRange(); // firstVisible and lastVisible from the items' current cells
+    bool CanScroll(int direction) const; // 5 up, 6 down; false without items
+    void ScrollItems(int dy, bool refresh); // moves every item down by dy (up when negative)
+    // One step of ItemSpacing + ItemHeight; false when the tab cannot scroll that way.
     bool ScrollStep(int direction, bool refresh);
+    // Scrolls step by step until the item is inside the open area or no step is left; false
+    // for a missing item or a tab of no control. Sends nothing.
     bool EnsureVisible(int index);
+    // The same from a full layout (every tab's items back at the top); nothing for an index
+    // past the end. Used when an item is added and when its caption is edited.
     void EnsureItemVisible(int index);
 
     // --- mouse, called by the control for every tab --------------------------------------

@@ -1,5 +1,7 @@
 #include "subjects.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include <wx/dataview.h>
@@ -53,12 +55,24 @@ wxBitmap IconStrip()
 
 } // namespace
 
+namespace {
+
+std::string g_iconStripFile;
+
+void RemoveIconStrip() { std::remove(g_iconStripFile.c_str()); }
+
+} // namespace
+
 const wxString& IconStripPath()
 {
     static wxString path;
     if (path.empty()) {
-        path = wxFileName::CreateTempFileName("stowlet-bench-icons") + ".png";
+        const wxString reserved = wxFileName::CreateTempFileName("stowlet-bench-icons");
+        wxRemoveFile(reserved);
+        path = reserved + ".png";
         IconStrip().SaveFile(path, wxBITMAP_TYPE_PNG);
+        g_iconStripFile = path.utf8_string();
+        std::atexit(RemoveIconStrip);
     }
     return path;
 }

@@ -1,5 +1,7 @@
 // In-place caption editing: the editor text control and the control's operations that start
 // and end an edit.
+#include <algorithm>
+
 #include "wxstowlet/captioneditor.h"
 #include "wxstowlet/control.h"
 
@@ -55,6 +57,9 @@ void wxStowlet::EditCaption(wxStowletItem* object)
         area.x += indent;
         area.width -= indent;
     }
+    // The toolkit refuses a negative size (a control narrower than the indent) with a warning.
+    area.width = std::max(area.width, 0);
+    area.height = std::max(area.height, 0);
     editor->SetSize(area);
     editor->ChangeValue(object->GetCaption());
     editor->editedObject = object;

@@ -51,3 +51,19 @@ TEST_F(RegressionTest, PressingAnItemThatLostItsSelectionSelectsItAgain)
 }
 
 } // namespace
+
+// In a control narrower than the caption indent the editor's rectangle has a negative width,
+// which the toolkit refuses with a critical warning; the editor is given no width instead.
+TEST_F(RegressionTest, EditorInAControlNarrowerThanTheIndentGetsNoNegativeSize)
+{
+    CreateControl(12, 300);
+    AddTabs(1);
+    AddItems(0, 2);
+    ctrl->EditCaption(ctrl->GetTab(0));
+    EXPECT_EQ(ctrl->GetEditedObject(), ctrl->GetTab(0));
+    EXPECT_GE(ctrl->editor->GetSize().x, 0);
+    ctrl->EditCaption(ctrl->GetTab(0)->GetItem(1));
+    EXPECT_EQ(ctrl->GetEditedObject(), ctrl->GetTab(0)->GetItem(1));
+    EXPECT_GE(ctrl->editor->GetSize().x, 0);
+    EXPECT_TRUE(ctrl->CloseEditor(true));
+}

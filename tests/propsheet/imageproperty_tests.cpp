@@ -169,27 +169,30 @@ TEST_F(ImagePropertyTest, ValueCellAndDropdownEntryShowTheirThumbnails)
     EXPECT_EQ(property->OnMeasureImage(-1), wxPG_DEFAULT_IMAGE_SIZE);
 }
 
-TEST_F(ImagePropertyTest, UndecodableFileIsWhiteAndSixteenHighAndTriedOncePerValueChange)
+TEST_F(ImagePropertyTest, UndecodableFileIsWhiteAndSixteenHighAndTriedAgainAtEachPaint)
 {
     const wxString junk = folder.WriteJunk(UniqueName("junk"));
-    LogCapture log; // the image loader reports the bad file itself
+    LogCapture log;
     const long decodesBefore = wxAdvImageList::GetDecodeCount();
     wxAdvImageFileProperty* property = Add("Junk", junk);
     const int index = property->GetIndex();
     ASSERT_GE(index, 0);
+    // The image loader reports the bad file once, when the value is set; painting stays quiet.
+    const size_t reported = log.messages.size();
+    EXPECT_GE(reported, 1u);
+    EXPECT_EQ(wxAdvImageList::GetDecodeCount(), decodesBefore + 1);
 
     EXPECT_EQ(property->OnMeasureImage(index).y, 16);
     EXPECT_TRUE(IsColour(Paint(property, index, wxRect(0, 0, 20, 16)), 10, 8, *wxWHITE));
     EXPECT_TRUE(IsColour(Paint(property, -1, wxRect(0, 0, 20, 17)), 10, 8, *wxWHITE));
-    Repaint();
-    EXPECT_EQ(wxAdvImageList::GetDecodeCount(), decodesBefore + 1);
+    EXPECT_EQ(wxAdvImageList::GetDecodeCount(), decodesBefore + 4);
+    EXPECT_EQ(log.messages.size(), reported);
 
-    // The file is repaired and chosen again: the next value change tries once more.
-    folder.WriteImage(wxFileName(junk).GetFullName(), 5, 5);
-    grid->SetPropertyValue(property, wxString());
-    grid->SetPropertyValue(property, junk);
-    EXPECT_EQ(wxAdvImageList::GetDecodeCount(), decodesBefore + 2);
+    // Repaired on disk: the next paint decodes it, with no new value.
+    folder.WriteImage(wxFileName(junk).GetFullName(), 5, 5, *wxBLUE);
+    EXPECT_TRUE(IsColour(Paint(property, -1, wxRect(0, 0, 20, 17)), 10, 8, *wxBLUE));
     EXPECT_EQ(property->OnMeasureImage(index), wxSize(5, 5));
+    EXPECT_EQ(wxAdvImageList::GetDecodeCount(), decodesBefore + 5);
 }
 
 TEST_F(ImagePropertyTest, MissingFileIsRegisteredButNotDecodedUntilPainted)

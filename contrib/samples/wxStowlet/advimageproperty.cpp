@@ -7,6 +7,7 @@
 #include <wx/dc.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/module.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
@@ -96,12 +97,9 @@ int wxAdvImageList::Register(const wxString& path)
         index = int(images.names.size()) - 1;
     }
     wxAdvImageEntry& entry = *images.entries[index];
-    if (!entry.HasThumbnails()) {
-        entry.AllowRetry();
-        // A missing file is registered by name only; painting tries it once later.
-        if (wxFileName::FileExists(entry.path))
-            entry.MakeThumbnails();
-    }
+    // A missing file is registered by name only; painting tries it later.
+    if (!entry.HasThumbnails())
+        entry.MakeThumbnails();
     return index;
 }
 
@@ -130,15 +128,20 @@ long wxAdvImageList::GetDecodeCount() { return Images().decodeCount; }
 
 // ---- entries ----------------------------------------------------------------------------------
 
-bool wxAdvImageEntry::MakeThumbnails()
+bool wxAdvImageEntry::MakeThumbnails(bool quiet)
 {
     if (largeThumbnail)
         return true;
-    if (m_tried)
+    if (!wxFileName::FileExists(path))
         return false;
-    m_tried = true;
     ++Images().decodeCount;
-    wxImage image(path, wxBITMAP_TYPE_ANY);
+    wxImage image;
+    {
+        std::optional<wxLogNull> silence;
+        if (quiet)
+            silence.emplace();
+        image.LoadFile(path, wxBITMAP_TYPE_ANY);
+    }
     if (!image.IsOk())
         return false;
     const wxSize size = wxAdvImageList::LargeThumbnailSize(image.GetSize());
@@ -197,7 +200,7 @@ wxSize wxAdvImageFileProperty::OnMeasureImage(int item) const
     if (item < 0)
         return wxPG_DEFAULT_IMAGE_SIZE;
     wxAdvImageEntry* entry = wxAdvImageList::GetEntry(item);
-    if (entry && entry->MakeThumbnails())
+    if (entry && entry->MakeThumbnails(true))
         return entry->largeThumbnail->GetSize();
     return wxSize(wxPG_CUSTOM_IMAGE_WIDTH, kMissingThumbnailHeight);
 }
@@ -206,7 +209,7 @@ void wxAdvImageFileProperty::OnCustomPaint(wxDC& dc, const wxRect& rect, wxPGPai
 {
     const bool listEntry = paintdata.m_choiceItem >= 0;
     wxAdvImageEntry* entry = wxAdvImageList::GetEntry(listEntry ? paintdata.m_choiceItem : m_index);
-    const bool made = entry && entry->MakeThumbnails();
+    const bool made = entry && entry->MakeThumbnails(true);
     if (rect.x < 0) {
         // A measuring call: only the height of the list entry is wanted.
         paintdata.m_drawnHeight

@@ -21,12 +21,11 @@ public:
     {
     }
 
-    // Decodes the file at path (once) and makes the large thumbnail. False when the file gives
-    // no image; another attempt is made only after the name is registered again by a value
-    // change, never by painting.
-    bool MakeThumbnails();
-    // Lets the next MakeThumbnails decode again when it has not succeeded yet.
-    void AllowRetry() { m_tried = false; }
+    // Decodes the file at path and makes the large thumbnail, unless it is made already. False
+    // when the file gives no image; every later call tries again, so a file repaired on disk
+    // shows at its next paint. A missing file is not opened at all. With quiet, the loader's
+    // own messages are dropped: a paint must not report the same bad file over and over.
+    bool MakeThumbnails(bool quiet = false);
     bool HasThumbnails() const { return bool(largeThumbnail); }
     // The large thumbnail scaled (without keeping proportions) to size; made on first use for
     // each size, from the large thumbnail, never by decoding. Null without thumbnails.
@@ -35,9 +34,6 @@ public:
     wxString path; // absolute path when first registered
     std::unique_ptr<wxBitmap> smallThumbnail; // for the grid's value cell
     std::unique_ptr<wxBitmap> largeThumbnail; // for the dropdown list
-
-private:
-    bool m_tried = false;
 };
 
 // The program-wide list of image file names (with extension, no folder) and their entries,
@@ -56,7 +52,7 @@ public:
     // The names as choices; every image-file row shares this one list.
     static const wxPGChoices& GetChoices();
 
-    // How many times an image file has been decoded for thumbnails since start-up.
+    // How many times an existing image file has been decoded for thumbnails since start-up.
     static long GetDecodeCount();
     // Large thumbnail size for an image: at most 64 high, proportional, rounded down, and at
     // least one pixel wide.

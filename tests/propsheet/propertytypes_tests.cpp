@@ -1,5 +1,7 @@
 // The value types and the two composite properties: equality, variant plumbing and its
 // warnings, the child tree, the composed value texts and how edits travel up and down.
+#include <type_traits>
+
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
@@ -181,6 +183,13 @@ TEST_F(CompositeTest, BackgroundHasThreeSetsOfThreeImageFiles)
         }
     }
 }
+
+// The property classes answer to their longer names too.
+static_assert(std::is_same_v<wxAdvImageFilePropertyClass, wxAdvImageFileProperty>);
+static_assert(std::is_base_of_v<wxFileProperty, wxAdvImageFilePropertyClass>);
+static_assert(std::is_same_v<wxBitmapSetInfoPropertyClass, wxBitmapSetInfoProperty>);
+static_assert(
+    std::is_same_v<wxToolObjectBackgroundInfoPropertyClass, wxToolObjectBackgroundInfoProperty>);
 
 TEST_F(CompositeTest, CreatableByClassName)
 {

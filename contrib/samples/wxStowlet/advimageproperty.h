@@ -93,4 +93,7 @@ private:
     int m_index = -1;
 };
 
+// The class under its longer name; the short name is the one the grid shows.
+using wxAdvImageFilePropertyClass = wxAdvImageFileProperty;
+
 #endif

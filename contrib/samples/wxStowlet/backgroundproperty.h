@@ -33,4 +33,7 @@ private:
     wxToolObjectBackgroundInfo m_info; // the last accepted value
 };
 
+// The class under its longer name; the short name is the one the grid shows.
+using wxToolObjectBackgroundInfoPropertyClass = wxToolObjectBackgroundInfoProperty;
+
 #endif

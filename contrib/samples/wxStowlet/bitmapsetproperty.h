@@ -38,4 +38,7 @@ private:
     wxBitmapSetInfo m_info; // the last accepted value
 };
 
+// The class under its longer name; the short name is the one the grid shows.
+using wxBitmapSetInfoPropertyClass = wxBitmapSetInfoProperty;
+
 #endif

@@ -165,6 +165,13 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
     const std::string folder = prefix.empty() ? "." : prefix;
     const std::string base = target.substr(prefix.size());
 
+    // Replacing by rename would also succeed over a file the user may not write to; such a file
+    // is refused as writing it in place would be.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        LogSysError(_("can't open file '%s'"), path);
+        return false;
+    }
+
     // A hidden name in the same folder, so the rename never crosses a file system.
     const std::string temp = prefix + "." + base + ".XXXXXX";
     std::vector<char> tempName(temp.begin(), temp.end());

@@ -18,7 +18,8 @@ bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, st
 // complete old content or the complete new one: the data goes to a new temporary file in the same
 // folder, which is flushed, synced and closed before it is renamed over path. The new file keeps
 // the old file's permission bits (a new file gets 0666 less the umask). A symbolic link is
-// followed, so the file it names is replaced and the link stays. On any failure the temporary file
+// followed, so the file it names is replaced and the link stays. An existing file this process
+// may not write is refused, as writing it in place would be. On any failure the temporary file
 // is removed, the error is logged and false is returned.
 bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t size);
 

@@ -127,3 +127,19 @@ TEST_F(SkinSaveFailureTest, ATargetThatIsAFolderIsLeftAlone)
     Deliver();
     EXPECT_EQ(recorder.Count(wxEVT_STOWLET_SKIN_SAVED), 0);
 }
+
+// Replacing by rename could overwrite a file the user made read-only; it is refused instead.
+TEST_F(SkinSaveFailureTest, AFileThatMayNotBeWrittenIsRefused)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not fail for root";
+    ScratchDir dir;
+    const wxString file = dir.File("skin.xml");
+    WriteBytes(file, "old");
+    ASSERT_EQ(chmod(file.fn_str(), 0444), 0);
+    EXPECT_FALSE(ctrl->SaveSkin(file));
+    EXPECT_EQ(ReadBytes(file), "old");
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<wxString> { "skin.xml" });
+    Deliver();
+    EXPECT_EQ(recorder.Count(wxEVT_STOWLET_SKIN_SAVED), 0);
+}

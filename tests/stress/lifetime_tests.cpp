@@ -89,18 +89,25 @@ TEST_F(LifetimeTest, DestroyedInTheMiddleOfTheSlideAnimation)
             Settle();
         // The ticks as the timer delivers them, without waiting 10 ms for each.
         wxTimerEvent tick(*control->timer);
-        for (int n = 0; n < 100 && control->IsAnimating(); ++n)
-            control->GetEventHandler()->ProcessEvent(tick);
-        // Opening the first tab again slides the captions below it down over several ticks.
-        control->GetTab(0)->Select(true);
-        const int middleY = control->GetTab(1)->rect.y;
-        if (realTick) {
-            ASSERT_TRUE(WaitForTick(control));
-        } else {
-            control->GetEventHandler()->ProcessEvent(tick);
+        // On a loaded machine the window's size event can still come during the real tick and
+        // end the slide at once; the next attempt then starts from settled captions.
+        bool midSlide = false;
+        for (int attempt = 0; attempt < 5 && !midSlide; ++attempt) {
+            if (attempt > 0)
+                control->GetTab(2)->Select(true);
+            for (int n = 0; n < 100 && control->IsAnimating(); ++n)
+                control->GetEventHandler()->ProcessEvent(tick);
+            // Opening the first tab again slides the captions below it down over several ticks.
+            control->GetTab(0)->Select(true);
+            const int middleY = control->GetTab(1)->rect.y;
+            if (realTick) {
+                ASSERT_TRUE(WaitForTick(control));
+            } else {
+                control->GetEventHandler()->ProcessEvent(tick);
+            }
+            midSlide = control->IsAnimating() && control->GetTab(1)->rect.y > middleY;
         }
-        ASSERT_TRUE(control->IsAnimating()) << "round " << round;
-        ASSERT_GT(control->GetTab(1)->rect.y, middleY) << "round " << round;
+        ASSERT_TRUE(midSlide) << "round " << round;
         const size_t before = recorder.events.size();
         End(control, round);
         ExpectNothingAfter(before, round);

@@ -431,8 +431,9 @@ std::string RandomisedTest::Step()
             ctrl->editor->GetEventHandler()->AddPendingEvent(enter);
         }
     } else if (op < 77) {
-        // A negative size is written in two's complement and reads back as INT_MAX, at which
-        // the layout arithmetic overflows; such a skin is not saved here.
+        // A negative size is written in two's complement and reads back as INT_MAX; this
+        // test's own pointer arithmetic would overflow there, so such a skin is not saved here
+        // (the reader's tests cover it).
         if (std::min({ ctrl->GetTabHeight(), ctrl->GetTabSpacing(), ctrl->GetItemHeight(),
                 ctrl->GetItemSpacing() })
             < 0)

@@ -47,6 +47,14 @@ void StowletTestFrame::Log(const wxString& text)
     m_log->AppendText(text);
 }
 
+// The pieces as separate appends, then the line's end.
+void StowletTestFrame::LogLine(std::initializer_list<wxString> pieces)
+{
+    for (const wxString& piece : pieces)
+        Log(piece);
+    Log(_("\r\n"));
+}
+
 // ---- tabs ----------------------------------------------------------------------------------
 
 void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
@@ -54,12 +62,10 @@ void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
     Log(_("TAB_SELECTED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
-        Log(_("Error retrieving tab"));
-        Log(_("\r\n"));
+        LogLine({ _("Error retrieving tab") });
         return;
     }
-    Log(tab->GetCaption());
-    Log(_("\r\n"));
+    LogLine({ tab->GetCaption() });
 
     // An empty tab keeps the swap-item spinners' previous range; they are only disabled.
     const int items = tab->GetItemCount();
@@ -80,20 +86,17 @@ void StowletTestFrame::OnTabAdded(wxStowletEvent& event)
     Log(_("TAB_ADDED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
-        Log(_("Error retrieving tab"));
-        Log(_("\r\n"));
+        LogLine({ _("Error retrieving tab") });
         return;
     }
-    Log(tab->GetCaption());
-    Log(_("\r\n"));
+    LogLine({ tab->GetCaption() });
     EnableAll(true, { m_tabIndex, m_tabRename, m_tabDelete });
 }
 
 void StowletTestFrame::OnTabDeleted(wxStowletEvent& event)
 {
     Log(_("TAB_DELETED: "));
-    Log(wxString::Format(_("Tab index = %i"), event.GetIndex()));
-    Log(_("\r\n"));
+    LogLine({ wxString::Format(_("Tab index = %i"), event.GetIndex()) });
     // The range keeps its last value when no tab is left; the spinner is disabled instead.
     const int tabs = m_palette->GetTabCount();
     if (tabs > 0)
@@ -108,14 +111,10 @@ void StowletTestFrame::OnTabsSwapped(wxStowletEvent& event)
     const wxStowletTab* first = m_palette->GetTab(event.GetIndex());
     const wxStowletTab* second = m_palette->GetTab(event.GetSecondIndex());
     if (!first || !second) {
-        Log(_("Error retrieving tabs"));
-        Log(_("\r\n"));
+        LogLine({ _("Error retrieving tabs") });
         return;
     }
-    Log(first->GetCaption());
-    Log(", ");
-    Log(second->GetCaption());
-    Log(_("\r\n"));
+    LogLine({ first->GetCaption(), ", ", second->GetCaption() });
 }
 
 // ---- items ---------------------------------------------------------------------------------
@@ -125,8 +124,7 @@ void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
     Log(_("ITEM_SELECTED: "));
     wxStowletItem* item = event.GetItem();
     if (!item) {
-        Log(_("Error retrieving item"));
-        Log(_("\r\n"));
+        LogLine({ _("Error retrieving item") });
         return;
     }
     // The item's caption in parentheses follows the tab's id directly.
@@ -135,11 +133,7 @@ void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
         Log(tab->GetCaption());
         Log(wxString::Format(":ID=%i", tab->GetId()));
     }
-    Log(" (");
-    Log(item->GetCaption());
-    Log(")");
-    Log(wxString::Format(":ID=%i", item->GetId()));
-    Log(_("\r\n"));
+    LogLine({ " (", item->GetCaption(), ")", wxString::Format(":ID=%i", item->GetId()) });
 
     if (tab) {
         ShowInSpinner(m_itemTab, m_palette->GetTabIndex(tab));
@@ -154,12 +148,10 @@ void StowletTestFrame::OnItemAdded(wxStowletEvent& event)
     Log(_("ITEM_ADDED: "));
     wxStowletItem* item = event.GetItem();
     if (!item) {
-        Log(_("Error retrieving item"));
-        Log(_("\r\n"));
+        LogLine({ _("Error retrieving item") });
         return;
     }
-    Log(item->GetCaption());
-    Log(_("\r\n"));
+    LogLine({ item->GetCaption() });
     EnableAll(true, { m_itemIndex, m_itemRename, m_itemDelete });
 }
 
@@ -168,12 +160,10 @@ void StowletTestFrame::OnItemDeleted(wxStowletEvent& event)
     Log(_("ITEM_DELETED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
-        Log(_("Error retrieving tab"));
-        Log(_("\r\n"));
+        LogLine({ _("Error retrieving tab") });
         return;
     }
-    Log(wxString::Format(_("%s (Item index = %i)"), tab->GetCaption(), event.GetIndex()));
-    Log(_("\r\n"));
+    LogLine({ wxString::Format(_("%s (Item index = %i)"), tab->GetCaption(), event.GetIndex()) });
     EnableAll(tab->GetItemCount() > 0, { m_itemIndex, m_itemRename, m_itemDelete });
 }
 
@@ -182,19 +172,13 @@ void StowletTestFrame::OnItemsSwapped(wxStowletEvent& event)
     Log(_("ITEMS_SWAPPED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
-        Log(_("Error retrieving tab"));
-        Log(_("\r\n"));
+        LogLine({ _("Error retrieving tab") });
         return;
     }
     const wxStowletItem* first = tab->GetItem(event.GetIndex());
     const wxStowletItem* second = tab->GetItem(event.GetSecondIndex());
-    Log(tab->GetCaption());
-    Log(" (");
-    Log(first ? first->GetCaption() : wxString("ERROR"));
-    Log(",");
-    Log(second ? second->GetCaption() : wxString("ERROR"));
-    Log(")");
-    Log(_("\r\n"));
+    LogLine({ tab->GetCaption(), " (", first ? first->GetCaption() : wxString("ERROR"), ",",
+        second ? second->GetCaption() : wxString("ERROR"), ")" });
 }
 
 // ---- skins ---------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #ifndef STOWLET_EDITOR_MAINFRAME_H
 #define STOWLET_EDITOR_MAINFRAME_H
 
+#include <initializer_list>
+
 #include <functional>
 #include <optional>
 
@@ -137,6 +139,7 @@ private:
     void OnSkinLoaded(wxStowletEvent& event);
     void OnSkinSaved(wxStowletEvent& event);
     void Log(const wxString& text);
+    void LogLine(std::initializer_list<wxString> pieces);
 
     // skin file commands (skincommands.cpp)
     void OnLoadSkin(wxCommandEvent& event);

@@ -1,9 +1,11 @@
 #include "fixture.h"
 
+#include <wx/app.h>
+
 void StowletTest::SetUp()
 {
-    frame = new wxFrame(nullptr, wxID_ANY, "wxStowlet test", wxPoint(20, 20), wxDefaultSize,
-                        wxDEFAULT_FRAME_STYLE);
+    frame = new wxFrame(
+        nullptr, wxID_ANY, "wxStowlet test", wxPoint(20, 20), wxDefaultSize, wxDEFAULT_FRAME_STYLE);
     CreateControl();
 }
 
@@ -11,9 +13,17 @@ void StowletTest::TearDown()
 {
     recorder.Detach();
     if (frame) {
-        frame->Destroy();
+        wxFrame* dying = frame;
         frame = nullptr;
         ctrl = nullptr;
+        dying->Destroy();
+        // Destroy() only schedules a frame's deletion, which the toolkit carries out when it
+        // next processes its queue; finish it here, so that nothing of this test (a timer of
+        // its control, a handler bound to the test) outlives the test.
+        RunLoopUntil([dying] {
+            wxTheApp->ProcessPendingEvents();
+            return !wxTheApp->IsScheduledForDestruction(dying);
+        });
     }
     DeliverQueuedEvents();
 }
@@ -29,9 +39,8 @@ wxStowlet* StowletTest::CreateControl(int width, int height)
     ctrl->SetSize(0, 0, width, height);
     if (!frame->IsShown())
         frame->Show();
-    RunLoopUntil([&] {
-        return ctrl->IsShownOnScreen() && ctrl->GetSize() == wxSize(width, height);
-    });
+    RunLoopUntil(
+        [&] { return ctrl->IsShownOnScreen() && ctrl->GetSize() == wxSize(width, height); });
     Settle();
     recorder.Attach(frame, ctrl);
     return ctrl;

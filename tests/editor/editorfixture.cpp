@@ -19,7 +19,7 @@ void EditorTest::TearDown()
 {
     StowletTestFrame::chooseSkinFile = &StowletTestFrame::ShowSkinFileDialog;
     if (frame)
-        frame->Destroy();
+        DestroyNow(frame);
     frame = nullptr;
     DeliverQueuedEvents();
     wxSetWorkingDirectory(startDir);

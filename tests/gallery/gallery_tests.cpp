@@ -232,7 +232,7 @@ TEST(GalleryEditor, LoadsEachSkinThroughTheEditorsCommands)
         EXPECT_EQ(ReadBytes(chosen), ReadBytes(SkinFile(name)));
     }
     StowletTestFrame::chooseSkinFile = &StowletTestFrame::ShowSkinFileDialog;
-    frame->Destroy();
+    DestroyNow(frame);
     DeliverQueuedEvents();
     wxSetWorkingDirectory(startDir);
 }

@@ -4,6 +4,7 @@
 #include <wx/evtloop.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs)
 {
@@ -33,4 +34,15 @@ void Settle()
             loop->YieldFor(wxEVT_CATEGORY_ALL);
         wxTheApp->ProcessPendingEvents();
     }
+}
+
+void DestroyNow(wxWindow* window)
+{
+    if (!window)
+        return;
+    window->Destroy();
+    RunLoopUntil([window] {
+        wxTheApp->ProcessPendingEvents();
+        return !wxTheApp->IsScheduledForDestruction(window);
+    });
 }

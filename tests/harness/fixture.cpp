@@ -16,14 +16,9 @@ void StowletTest::TearDown()
         wxFrame* dying = frame;
         frame = nullptr;
         ctrl = nullptr;
-        dying->Destroy();
-        // Destroy() only schedules a frame's deletion, which the toolkit carries out when it
-        // next processes its queue; finish it here, so that nothing of this test (a timer of
-        // its control, a handler bound to the test) outlives the test.
-        RunLoopUntil([dying] {
-            wxTheApp->ProcessPendingEvents();
-            return !wxTheApp->IsScheduledForDestruction(dying);
-        });
+        // Not left to a later test's event loop: a timer of the control or a handler bound to
+        // this test must not outlive it.
+        DestroyNow(dying);
     }
     DeliverQueuedEvents();
 }

@@ -17,12 +17,12 @@ wxImage RenderControl(wxStowlet* control)
 
 wxString PixelText(const wxImage& image, int x, int y)
 {
-    return wxString::Format("%d,%d,%d", image.GetRed(x, y), image.GetGreen(x, y),
-                            image.GetBlue(x, y));
+    return wxString::Format(
+        "%d,%d,%d", image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
 bool PixelIs(const wxImage& image, int x, int y, const wxColour& colour)
 {
-    return image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
-           image.GetBlue(x, y) == colour.Blue();
+    return image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green()
+        && image.GetBlue(x, y) == colour.Blue();
 }

@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         if (frame)
-            frame->Destroy();
+            DestroyNow(frame);
         DeliverQueuedEvents();
         wxSetWorkingDirectory(startDir);
     }

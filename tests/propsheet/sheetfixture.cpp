@@ -101,7 +101,7 @@ void GridTest::SetUp()
 void GridTest::TearDown()
 {
     if (frame)
-        frame->Destroy();
+        DestroyNow(frame);
     frame = nullptr;
     grid = nullptr;
     DeliverQueuedEvents();

@@ -59,18 +59,6 @@ void Count(const std::string& name, const std::string& subject, int n, int count
 #endif
 }
 
-void FillFrozen(Host& host, int n)
-{
-    host.Recreate();
-    host.Window()->Freeze();
-    host.Fill(n);
-    host.Window()->Thaw();
-    host.RepaintFully();
-    DeliverQueued();
-    host.ScrollToTop();
-    Pump();
-}
-
 // The totals of one callgrind dump: its label (from the client request) and instructions.
 bool ReadDump(const std::string& path, std::string& label, double& instructions)
 {
@@ -110,7 +98,7 @@ void RunInstructionChild(const Options& options)
     Count(kRepaint, kEmptyWindow, 0, 5, [&] { empty.RepaintFully(); });
     for (int n : options.ns) {
         for (Host* host : std::vector<Host*> { &stowlet, &list, &dataView }) {
-            FillFrozen(*host, n);
+            FillUntimed(*host, n, true);
             Count(kRepaint, host->Name(), n, 5, [&] { host->RepaintFully(); });
         }
         StowletPointer pointer(stowlet.control);

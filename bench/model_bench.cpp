@@ -18,18 +18,6 @@ namespace {
 
 const char* const kSection = "model";
 
-// Fills a fresh control while frozen, for figures that need the items but do not time the fill.
-void SetUpFilled(Host& host, int n)
-{
-    host.Recreate();
-    host.Window()->Freeze();
-    host.Fill(n);
-    host.Window()->Thaw();
-    host.RepaintFully();
-    DeliverQueued();
-    Pump();
-}
-
 // Guards a series of runs whose cost grows with N: once the runs at the previous N project
 // past the budget at the next one, the rest are skipped.
 class Projection
@@ -127,7 +115,7 @@ void MeasureSteps(Report& report, const Options& options, const std::vector<Host
 {
     for (int n : options.ns) {
         for (Host* host : hosts)
-            SetUpFilled(*host, n);
+            FillUntimed(*host, n, false);
         const int samples = options.Samples(200);
         std::vector<std::vector<double>> scrolls(hosts.size()), resizes(hosts.size());
         for (int warm = 0; warm < 5; ++warm)

@@ -19,18 +19,6 @@ const char* const kRepaint = "full repaint (Refresh, Update, X sync)";
 const char* const kMotion = "mouse motion to the next item with repaint";
 const char* const kWheel = "wheel step with repaint (wxListCtrl: ScrollList one row)";
 
-void FillFrozen(Host& host, int n)
-{
-    host.Recreate();
-    host.Window()->Freeze();
-    host.Fill(n);
-    host.Window()->Thaw();
-    host.RepaintFully();
-    DeliverQueued();
-    host.ScrollToTop();
-    Pump();
-}
-
 } // namespace
 
 void RunPaintBench(Report& report, const Options& options)
@@ -47,7 +35,7 @@ void RunPaintBench(Report& report, const Options& options)
 
     for (int n : options.ns) {
         for (Host* host : hosts)
-            FillFrozen(*host, n);
+            FillUntimed(*host, n, true);
         std::vector<std::vector<double>> repaints(hosts.size());
         for (int warm = 0; warm < 20; ++warm)
             for (Host* host : hosts)

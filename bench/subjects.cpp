@@ -121,6 +121,19 @@ int Host::Paints() const { return PaintCount(PaintedWindow()); }
 
 void Host::Invalidate() { Window()->Refresh(); }
 
+void FillUntimed(Host& host, int n, bool toTop)
+{
+    host.Recreate();
+    host.Window()->Freeze();
+    host.Fill(n);
+    host.Window()->Thaw();
+    host.RepaintFully();
+    DeliverQueued();
+    if (toTop)
+        host.ScrollToTop();
+    Pump();
+}
+
 bool Host::RepaintFully()
 {
     const int before = Paints();

@@ -80,6 +80,10 @@ protected:
     void TrackSize();
 };
 
+// Fills a fresh control while frozen and delivers its notifications, for figures that need the
+// items but do not time the fill; with toTop the first row is then brought to the top.
+void FillUntimed(Host& host, int n, bool toTop);
+
 class StowletHost : public Host
 {
 public:

@@ -38,12 +38,25 @@ wxStowlet::wxStowlet() { tabs.DeleteContents(true); }
 
 wxStowlet::wxStowlet(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxControl(parent, id, pos, size, style, wxDefaultValidator, "control")
 {
+    tabs.DeleteContents(true);
+    Create(parent, id, pos, size, style);
+}
+
+bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+    long style, const wxString& name)
+{
+    if (timer) {
+        wxLogWarning("wxStowlet::Create: the control has its window already");
+        return false;
+    }
     // The paint handler fills every pixel; nothing is erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, name))
+        return false;
     Init();
     CreateParts();
+    return true;
 }
 
 // The defaults of every setting. Colours that copy the background and the fonts are taken once,

@@ -14,7 +14,9 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
 foreach(f include/wxstowlet/stowlet.h include/wxstowlet/version.h
           lib/cmake/wxStowlet/wxStowletConfig.cmake
-          lib/cmake/wxStowlet/wxStowletConfigVersion.cmake lib/pkgconfig/wxstowlet.pc)
+          include/wxstowlet/xrchandler.h
+          lib/cmake/wxStowlet/wxStowletConfigVersion.cmake lib/pkgconfig/wxstowlet.pc
+          lib/pkgconfig/wxstowlet-xrc.pc)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -33,7 +35,7 @@ message(STATUS "CMake package: ${RUN_OUTPUT}")
 
 # 2. pkg-config
 run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/lib/pkgconfig
-    pkg-config --cflags --libs wxstowlet)
+    pkg-config --cflags --libs wxstowlet wxstowlet-xrc)
 string(STRIP "${RUN_OUTPUT}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 run(c++ -std=c++17 ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc ${flags})

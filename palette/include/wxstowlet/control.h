@@ -28,11 +28,16 @@ enum { wxSTOWLET_TIMER_ID = 11001 };
 class wxStowlet : public wxControl
 {
 public:
-    wxStowlet(); // for creation by class name only: makes no window
+    // For creation by class name (and resource loaders): makes no window until Create.
+    wxStowlet();
     // Creates the window with every setting at its default, the hidden caption editor, the two
     // scroll buttons and the stopped timer. No tab.
     wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = 0);
+    // The second step after the default constructor: what the constructor above does. False
+    // (and no window) when the toolkit refuses the window or the control was created already.
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+        const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "control");
     // Deletes the timer and the scroll buttons, then every tab. Sends nothing.
     ~wxStowlet() override;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <wxstowlet/stowlet.h>
+#include <wxstowlet/xrchandler.h>
 
 int main()
 {
@@ -10,6 +11,10 @@ int main()
     wxStowletItem item("Item", 2, 0);
     // A tab that belongs to no control stores nothing.
     const bool refused = tab.AddItem(item) == -1;
-    std::printf("wxStowlet %s: %s\n", WXSTOWLET_VERSION_STRING, refused ? "ok" : "unexpected");
-    return refused ? 0 : 1;
+    // The XRC handler's library links and knows its class.
+    wxStowletXmlHandler handler;
+    const bool named = handler.GetClassInfo()->GetClassName() == wxString("wxStowletXmlHandler");
+    std::printf(
+        "wxStowlet %s: %s\n", WXSTOWLET_VERSION_STRING, refused && named ? "ok" : "unexpected");
+    return refused && named ? 0 : 1;
 }

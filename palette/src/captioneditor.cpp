@@ -2,6 +2,8 @@
 // and end an edit.
 #include <algorithm>
 
+#include <wx/log.h>
+
 #include "wxstowlet/captioneditor.h"
 #include "wxstowlet/control.h"
 
@@ -31,7 +33,7 @@ wxStowletItem* wxStowlet::GetEditedObject() const
 
 void wxStowlet::EditCaption(wxStowletItem* object)
 {
-    if (!object || !editor)
+    if (!object)
         return;
     FlushPendingLayout();
     const int indent = m_itemIconWidth + 3;
@@ -44,8 +46,11 @@ void wxStowlet::EditCaption(wxStowletItem* object)
             = wxRect(tab->rect.x + indent, tab->rect.y, tab->rect.width - indent, tab->rect.height);
     } else {
         wxStowletTab* tab = object->parentTab;
-        if (!tab || !IsOwnTab(tab))
+        // A copy of an item names its tab but is not in it: the edit would outlive the copy.
+        if (!tab || !IsOwnTab(tab) || tab->GetItemIndex(object) < 0) {
+            wxLogDebug("EditCaption: \"%s\" is not an item of this control", object->GetCaption());
             return;
+        }
         if (tab != selectedTab) {
             tab->Select(true);
             timer->Stop();
@@ -57,6 +62,8 @@ void wxStowlet::EditCaption(wxStowletItem* object)
         area.x += indent;
         area.width -= indent;
     }
+    if (!editor)
+        CreateEditor(); // destroyed from outside, with the control's other children
     // The toolkit refuses a negative size (a control narrower than the indent) with a warning.
     area.width = std::max(area.width, 0);
     area.height = std::max(area.height, 0);

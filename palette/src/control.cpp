@@ -81,11 +81,29 @@ void wxStowlet::Init()
 void wxStowlet::CreateParts()
 {
     timer = new wxTimer(this, wxSTOWLET_TIMER_ID);
-    editor = new wxToolItemEditorTextCtrl(
-        this, nullptr, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+    CreateEditor();
     upButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_UP, m_tabHeight);
     downButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_DOWN, m_tabHeight);
     tabs.DeleteContents(true);
+}
+
+void wxStowlet::CreateEditor()
+{
+    editor = new wxToolItemEditorTextCtrl(
+        this, nullptr, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+}
+
+bool wxStowlet::CanHost(const wxWindow* window) const
+{
+    if (!window)
+        return true;
+    if (window == editor)
+        return false;
+    // Reparenting the control or one of its ancestors into the control would make a cycle.
+    for (const wxWindow* w = this; w; w = w->GetParent())
+        if (w == window)
+            return false;
+    return true;
 }
 
 wxStowlet::~wxStowlet()
@@ -198,6 +216,10 @@ int wxStowlet::AddTab(wxStowletTab* tab)
         wxLogDebug("AddTab: tab \"%s\" already belongs to a control", tab->GetCaption());
         return -1;
     }
+    if (!CanHost(tab->GetWindow())) {
+        wxLogDebug("AddTab: tab \"%s\" hosts a window the control cannot host", tab->GetCaption());
+        return -1;
+    }
     FlushPendingLayout();
     if (editor && editor->IsShown())
         CommitEdit();
@@ -276,6 +298,13 @@ void wxStowlet::SetSelectedTab(wxStowletTab* tab)
 {
     if (tab == selectedTab)
         return;
+    // Only the control's own tabs can open: a foreign one would be left behind, dangling, when
+    // its owner deletes it.
+    if (tab && !IsOwnTab(tab)) {
+        wxLogDebug(
+            "SetSelectedTab: the tab \"%s\" is not one of this control's", tab->GetCaption());
+        return;
+    }
     FlushPendingLayout();
     if (selectedTab) {
         selectedTab->Select(false);

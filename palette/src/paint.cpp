@@ -408,6 +408,15 @@ void wxStowlet::PreDrawBackgroundBitmaps()
     PreDrawItemBitmaps();
 }
 
+const wxBitmap& wxStowlet::GetCachedBackground(int index) const
+{
+    if (index < 0 || index >= int(CacheCount)) {
+        wxLogDebug("GetCachedBackground(%d): no such cache", index);
+        return wxNullBitmap;
+    }
+    return m_caches[index];
+}
+
 void wxStowlet::PreDrawItemBitmaps() { RenderCaches(CacheItemNormal, CacheItemSelected + 1); }
 
 // Renders caches first..last-1 at the current window width. Each shows only what its set

@@ -1,4 +1,5 @@
 // Tool objects: construction, selection, hosted windows, repainting and hit testing.
+#include <wx/log.h>
 #include <wx/window.h>
 
 #include "wxstowlet/control.h"
@@ -121,6 +122,10 @@ void wxStowletTab::SetWindow(wxWindow* newWindow)
     // Giving the tab the window it already hosts must not destroy it.
     if (newWindow == window)
         return;
+    if (owner && !owner->CanHost(newWindow)) {
+        wxLogDebug("SetWindow: tab \"%s\" cannot host that window", GetCaption());
+        return;
+    }
     if (owner)
         owner->FlushPendingLayout();
     if (window)
@@ -132,7 +137,7 @@ void wxStowletTab::SetWindow(wxWindow* newWindow)
     if (owner)
         for (wxStowletTabList::compatibility_iterator node = owner->tabs.GetFirst(); node;
              node = node->GetNext())
-            if (node->GetData() != this && node->GetData()->window == window)
+            if (node->GetData() != this && node->GetData()->window.get() == window.get())
                 node->GetData()->window = nullptr;
     window->Hide();
     if (!owner)

@@ -10,6 +10,7 @@
 #include <wx/font.h>
 #include <wx/pen.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "wxstowlet/bitmapset.h"
 #include "wxstowlet/captioneditor.h"
@@ -59,6 +60,7 @@ public:
     wxStowletTab* GetSelectedTab() const { return selectedTab; }
     // The control's step of selecting a tab: closes the open one and starts the animation.
     // Sends nothing; hosts select with wxStowletTab::Select(true), which queues TAB_SELECTED.
+    // A tab of another control or of none is refused (nothing changes).
     void SetSelectedTab(wxStowletTab* tab);
 
     // --- layout ----------------------------------------------------------------------------
@@ -256,13 +258,16 @@ public:
         CacheItemSelected,
         CacheCount
     };
-    const wxBitmap& GetCachedBackground(int index) const { return m_caches[index]; }
+    // A null bitmap for an index outside 0..CacheCount-1.
+    const wxBitmap& GetCachedBackground(int index) const;
 
     // --- structure: geometry is data that painting, hit testing and tests read ------------
     wxStowletTabList tabs; // display order, index 0 at the top; owns the tabs
     wxStowletTab* selectedTab = nullptr; // the open tab
     wxStowletTab* previousTab = nullptr; // open before the last change; animation source
-    wxToolItemEditorTextCtrl* editor = nullptr;
+    // Tracked: a host may destroy the control's children (DestroyChildren), and the control then
+    // makes a new editor when it next needs one.
+    wxWeakRef<wxToolItemEditorTextCtrl> editor;
     wxStowletScrollButton* upButton = nullptr;
     wxStowletScrollButton* downButton = nullptr;
     wxTimer* timer = nullptr;
@@ -285,6 +290,9 @@ private:
 
     void Init();
     void CreateParts();
+    void CreateEditor(); // a new hidden caption editor
+    // False for a window that a tab of this control cannot host (see wxStowletTab::SetWindow).
+    bool CanHost(const wxWindow* window) const;
     void RenderCaches(int first, int last);
 
     // While frozen, AddItem into the open tab leaves its scroll-into-view to Thaw (or to the

@@ -10,6 +10,8 @@
 #include <wx/list.h>
 #include <wx/string.h>
 #include <wx/tracker.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 class wxMouseEvent;
 class wxWindow;
@@ -184,6 +186,8 @@ public:
     // --- hosted window -------------------------------------------------------------------
     // Destroys the previous window; hides the new one and reparents it to the control, placing
     // it at once when the tab is open. Giving the tab its own window again changes nothing.
+    // Refused (nothing changes) for a window the control cannot host: the control itself, one
+    // of its ancestors or its caption editor.
     void SetWindow(wxWindow* window);
     wxWindow* GetWindow() const { return window; }
     // Moves the hosted window over clientRect, sizes it to it and shows it; nothing without a
@@ -219,7 +223,9 @@ public:
     int firstVisible = -1; // items firstVisible <= i < lastVisible are painted and hit
     int lastVisible = -1;
     int style = 0; // 0 List, 1 Thumbnails, 2 icon grid
-    wxWindow* window = nullptr; // hosted instead of items; owned
+    // Hosted instead of items; owned. Tracked, so a window destroyed from outside (a host's
+    // DestroyChildren) reads null here instead of dangling.
+    wxWeakRef<wxWindow> window;
 
 private:
     friend class wxStowlet;

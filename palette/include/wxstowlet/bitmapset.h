@@ -8,22 +8,28 @@
 
 class wxDC;
 
+// Left, middle and right piece of a caption, item or button background.
 class wxStowletBitmapSet
 {
 public:
     wxStowletBitmapSet() = default;
     // Each non-empty path is loaded (any registered image type); a failure leaves a null bitmap.
-    wxStowletBitmapSet(const wxString& leftPath, const wxString& middlePath,
-                       const wxString& rightPath);
+    wxStowletBitmapSet(
+        const wxString& leftPath, const wxString& middlePath, const wxString& rightPath);
 
     // A non-empty path is stored and loaded; an empty one clears that part's path and bitmap.
+    //@{
     void SetLeft(const wxString& path);
     void SetMiddle(const wxString& path);
     void SetRight(const wxString& path);
+    //@}
 
+    // The paths as given.
+    //@{
     const wxString& GetLeft() const { return leftPath; }
     const wxString& GetMiddle() const { return middlePath; }
     const wxString& GetRight() const { return rightPath; }
+    //@}
 
     // Draws the set into the strip (x, y, width): left at x, right flush with x + width, middle
     // tiled (never stretched) between them, all with their masks. A null piece counts as width 0.
@@ -31,8 +37,14 @@ public:
     // between the two ends (the caption-bar rule).
     void Draw(wxDC& dc, int x, int y, int width, bool clipMiddle = false) const;
 
+    // The three paths as given.
+    //@{
     wxString leftPath, middlePath, rightPath;
+    //@}
+    // Loaded from the paths; null when a path is empty or unreadable.
+    //@{
     wxBitmap left, middle, right;
+    //@}
 };
 
 #endif

@@ -7,6 +7,7 @@
 
 class wxStowletItem;
 
+// The caption editor the control shows over the caption being edited (see wxStowlet::EditCaption).
 class wxToolItemEditorTextCtrl : public wxTextCtrl
 {
 public:

@@ -26,6 +26,10 @@ enum { wxSTOWLET_STYLE_LIST = 0, wxSTOWLET_STYLE_THUMBNAILS = 1, wxSTOWLET_STYLE
 // Id of the timer driving the slide animation.
 enum { wxSTOWLET_TIMER_ID = 11001 };
 
+// The palette control window. Tabs are added with AddTab and items with wxStowletTab::AddItem;
+// every change of the structure and every skin load and save is reported as a wxStowletEvent,
+// queued and delivered from the event loop. The look is the skin: the settings below, saved
+// with SaveSkin and read with LoadSkin.
 class wxStowlet : public wxControl
 {
 public:
@@ -56,8 +60,8 @@ public:
     bool SwapTabs(int index1, int index2);
     wxStowletTab* GetTab(int index) const; // null outside 0..count-1
     int GetTabIndex(const wxStowletTab* tab) const; // -1 when absent
-    int GetTabCount() const { return int(tabs.GetCount()); }
-    wxStowletTab* GetSelectedTab() const { return selectedTab; }
+    int GetTabCount() const { return int(tabs.GetCount()); } // the number of tabs
+    wxStowletTab* GetSelectedTab() const { return selectedTab; } // the open tab, null for none
     // The control's step of selecting a tab: closes the open one and starts the animation.
     // Sends nothing; hosts select with wxStowletTab::Select(true), which queues TAB_SELECTED.
     // A tab of another control or of none is refused (nothing changes).
@@ -108,138 +112,281 @@ public:
     // --- general settings ------------------------------------------------------------------
     // Each setter of a setting stores the value as given and lays out and repaints as far as
     // the value matters; none sends a notification.
+    // Style: the display style of every tab's items, wxSTOWLET_STYLE_LIST, _THUMBNAILS or _ICONS
+    // (another value shows a list).
+    //@{
     int GetStyle() const { return m_style; }
     void SetStyle(int style);
+    //@}
+    // Background: the path of the picture tiled behind everything, as given, and the picture
+    // loaded from it (null when it could not be read). An empty path clears both.
+    //@{
     const wxString& GetBackground() const { return m_backgroundPath; }
     const wxBitmap& GetBackgroundBitmap() const { return m_backgroundBitmap; }
     void SetBackground(const wxString& path);
+    //@}
+    // UseBackground: whether the Background picture is tiled behind everything (else the background
+    // colour fills).
+    //@{
     bool GetUseBackground() const { return m_useBackground; }
     void SetUseBackground(bool value);
+    //@}
+    // BorderHighlightColour: the light edge of raised frames (captions, items, buttons).
+    //@{
     wxColour GetBorderHighlightColour() const { return m_borderHighlightPen.GetColour(); }
     void SetBorderHighlightColour(const wxColour& colour);
-    const wxPen& GetBorderHighlightPen() const { return m_borderHighlightPen; }
+    //@}
+    const wxPen& GetBorderHighlightPen() const { return m_borderHighlightPen; } // 1 px, solid
+    // BorderShadowColour: the dark edge of raised frames.
+    //@{
     wxColour GetBorderShadowColour() const { return m_borderShadowPen.GetColour(); }
     void SetBorderShadowColour(const wxColour& colour);
-    const wxPen& GetBorderShadowPen() const { return m_borderShadowPen; }
+    //@}
+    const wxPen& GetBorderShadowPen() const { return m_borderShadowPen; } // 1 px, solid
+    // ItemsTransparent: whether items in their normal look show the background instead of a fill.
+    //@{
     bool GetItemsTransparent() const { return m_itemsTransparent; }
     void SetItemsTransparent(bool value);
+    //@}
+    // SelectedItemTransparent: whether the selected item shows the background instead of a fill.
+    //@{
     bool GetSelectedItemTransparent() const { return m_selectedItemTransparent; }
     void SetSelectedItemTransparent(bool value);
+    //@}
+    // UseStdArrows: whether the scroll buttons draw their arrows.
+    //@{
     bool GetUseStdArrows() const { return m_useStdArrows; }
     void SetUseStdArrows(bool value);
+    //@}
+    // PreDrawBackgrounds: whether the caption and item backgrounds are drawn from the nine
+    // pre-drawn caches; switching it on renders them.
+    //@{
     bool GetPreDrawBackgrounds() const { return m_preDrawBackgrounds; }
     void SetPreDrawBackgrounds(bool value);
+    //@}
+    // SelectNewTab: whether AddTab opens each new tab (the first tab opens always).
+    //@{
     bool GetSelectNewTab() const { return m_selectNewTab; }
     void SetSelectNewTab(bool value) { m_selectNewTab = value; }
+    //@}
+    // ShowSelectionAlways: whether a tab keeps an item selected when its selected item is deleted.
+    //@{
     bool GetShowSelectionAlways() const { return m_showSelectionAlways; }
     void SetShowSelectionAlways(bool value) { m_showSelectionAlways = value; }
+    //@}
     // Sets the six background flags (not UseStdArrows) to one value and repaints.
     void EnableSkin(bool enable);
 
     // --- tab settings ----------------------------------------------------------------------
+    // TabHeight: the height of a caption bar, and the size of the square scroll buttons, in pixels.
+    //@{
     int GetTabHeight() const { return m_tabHeight; }
     void SetTabHeight(int value);
+    //@}
+    // TabSpacing: the gap between two caption bars, in pixels.
+    //@{
     int GetTabSpacing() const { return m_tabSpacing; }
     void SetTabSpacing(int value);
+    //@}
+    // TabCaptionSpacing: the gap between a caption bar's edge, its icon and its text, in pixels.
+    //@{
     int GetTabCaptionSpacing() const { return m_tabCaptionSpacing; }
     void SetTabCaptionSpacing(int value);
+    //@}
+    // TabNormalColour: the fill of a caption bar without a background set.
+    //@{
     const wxColour& GetTabNormalColour() const { return m_tabNormalColour; }
     void SetTabNormalColour(const wxColour& colour);
+    //@}
+    // TabHoverColour: the fill of the caption bar under the mouse.
+    //@{
     const wxColour& GetTabHoverColour() const { return m_tabHoverColour; }
     void SetTabHoverColour(const wxColour& colour);
+    //@}
+    // TabSelectedColour: the fill of the open tab's caption bar.
+    //@{
     const wxColour& GetTabSelectedColour() const { return m_tabSelectedColour; }
     void SetTabSelectedColour(const wxColour& colour);
+    //@}
+    // TabTextColour: the colour of caption texts.
+    //@{
     const wxColour& GetTabTextColour() const { return m_tabTextColour; }
     void SetTabTextColour(const wxColour& colour);
+    //@}
+    // TabNormalFont: the font of caption texts.
+    //@{
     const wxFont& GetTabNormalFont() const { return m_tabNormalFont; }
     void SetTabNormalFont(const wxFont& font);
+    //@}
+    // TabHoverFont: the font of the caption under the mouse.
+    //@{
     const wxFont& GetTabHoverFont() const { return m_tabHoverFont; }
     void SetTabHoverFont(const wxFont& font);
+    //@}
+    // TabSelectedFont: the font of the open tab's caption.
+    //@{
     const wxFont& GetTabSelectedFont() const { return m_tabSelectedFont; }
     void SetTabSelectedFont(const wxFont& font);
+    //@}
+    // UseTabBackground: whether caption bars are drawn from their three bitmap sets instead of a
+    // fill.
+    //@{
     bool GetUseTabBackground() const { return m_useTabBackground; }
     void SetUseTabBackground(bool value);
+    //@}
     // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
     void GetTabBackground(
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
+    // The three bitmap sets of the caption bars: normal, hover and selected (pressed) look.
+    //@{
     const wxStowletBitmapSet& GetTabNormalBackground() const { return m_tabNormalBackground; }
     const wxStowletBitmapSet& GetTabHoverBackground() const { return m_tabHoverBackground; }
     const wxStowletBitmapSet& GetTabSelectedBackground() const { return m_tabSelectedBackground; }
+    //@}
     // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetTabBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
         const wxStowletBitmapSet& selected);
     // Loads the strip, stores the icon size, empties the list first when clear, appends the cut
     // pieces, stores the path. No repaint.
     void SetTabIcons(const wxString& path, int imageWidth, int imageHeight, bool clear);
+    // The caption icon strip: its path as given, the size of one icon, and the number of icons
+    // cut from it.
+    //@{
     void GetTabIcons(wxString& path, int& imageWidth, int& imageHeight) const;
     const wxString& GetTabIconsPath() const { return m_tabIconsPath; }
     int GetTabIconWidth() const { return m_tabIconWidth; }
     int GetTabIconHeight() const { return m_tabIconHeight; }
     int GetTabIconCount() const { return int(m_tabIcons.size()); }
+    //@}
     const wxBitmap& GetTabIcon(int index) const; // a null bitmap outside 0..count-1
 
     // --- item settings ---------------------------------------------------------------------
+    // ItemHeight: the height of an item cell, in pixels.
+    //@{
     int GetItemHeight() const { return m_itemHeight; }
     void SetItemHeight(int value);
+    //@}
+    // ItemSpacing: the gap between two item cells, in pixels; a scroll step is ItemSpacing +
+    // ItemHeight.
+    //@{
     int GetItemSpacing() const { return m_itemSpacing; }
     void SetItemSpacing(int value);
+    //@}
+    // ItemCaptionSpacing: the gap between an item's edge, its icon and its text, in pixels.
+    //@{
     int GetItemCaptionSpacing() const { return m_itemCaptionSpacing; }
     void SetItemCaptionSpacing(int value);
+    //@}
+    // ItemNormalColour: the fill of an item in its normal look.
+    //@{
     const wxColour& GetItemNormalColour() const { return m_itemNormalColour; }
     void SetItemNormalColour(const wxColour& colour);
+    //@}
+    // ItemHoverColour: the fill of the item under the mouse.
+    //@{
     const wxColour& GetItemHoverColour() const { return m_itemHoverColour; }
     void SetItemHoverColour(const wxColour& colour);
+    //@}
+    // ItemSelectedColour: the fill of the selected item.
+    //@{
     const wxColour& GetItemSelectedColour() const { return m_itemSelectedColour; }
     void SetItemSelectedColour(const wxColour& colour);
+    //@}
+    // ItemTextColour: the colour of item captions.
+    //@{
     const wxColour& GetItemTextColour() const { return m_itemTextColour; }
     void SetItemTextColour(const wxColour& colour);
+    //@}
+    // ItemNormalFont: the font of item captions.
+    //@{
     const wxFont& GetItemNormalFont() const { return m_itemNormalFont; }
     void SetItemNormalFont(const wxFont& font);
+    //@}
+    // ItemHoverFont: the font of the caption of the item under the mouse.
+    //@{
     const wxFont& GetItemHoverFont() const { return m_itemHoverFont; }
     void SetItemHoverFont(const wxFont& font);
+    //@}
+    // ItemSelectedFont: the font of the selected item's caption.
+    //@{
     const wxFont& GetItemSelectedFont() const { return m_itemSelectedFont; }
     void SetItemSelectedFont(const wxFont& font);
+    //@}
+    // UseItemNormalBackground: whether items in their normal look are drawn from the normal bitmap
+    // set.
+    //@{
     bool GetUseItemNormalBackground() const { return m_useItemNormalBackground; }
     void SetUseItemNormalBackground(bool value);
+    //@}
+    // UseItemHoverBackground: whether the item under the mouse is drawn from the hover bitmap set.
+    //@{
     bool GetUseItemHoverBackground() const { return m_useItemHoverBackground; }
     void SetUseItemHoverBackground(bool value);
+    //@}
+    // UseItemSelectedBackground: whether the selected item is drawn from the selected bitmap set.
+    //@{
     bool GetUseItemSelectedBackground() const { return m_useItemSelectedBackground; }
     void SetUseItemSelectedBackground(bool value);
+    //@}
     // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
     void GetItemBackground(
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
+    // The three bitmap sets of the items: normal, hover and selected (pressed) look.
+    //@{
     const wxStowletBitmapSet& GetItemNormalBackground() const { return m_itemNormalBackground; }
     const wxStowletBitmapSet& GetItemHoverBackground() const { return m_itemHoverBackground; }
     const wxStowletBitmapSet& GetItemSelectedBackground() const { return m_itemSelectedBackground; }
+    //@}
     // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetItemBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
         const wxStowletBitmapSet& selected);
+    // As SetTabIcons, for the item icons.
     void SetItemIcons(const wxString& path, int imageWidth, int imageHeight, bool clear);
+    // The item icon strip: its path as given, the size of one icon, and the number of icons
+    // cut from it.
+    //@{
     void GetItemIcons(wxString& path, int& imageWidth, int& imageHeight) const;
     const wxString& GetItemIconsPath() const { return m_itemIconsPath; }
     int GetItemIconWidth() const { return m_itemIconWidth; }
     int GetItemIconHeight() const { return m_itemIconHeight; }
     int GetItemIconCount() const { return int(m_itemIcons.size()); }
+    //@}
     const wxBitmap& GetItemIcon(int index) const; // a null bitmap outside 0..count-1
 
     // --- scroll button settings ------------------------------------------------------------
+    // ButtonNormalColour: the fill of a scroll button.
+    //@{
     const wxColour& GetButtonNormalColour() const { return m_buttonNormalColour; }
     void SetButtonNormalColour(const wxColour& colour);
+    //@}
+    // ButtonHoverColour: the fill of the scroll button under the mouse.
+    //@{
     const wxColour& GetButtonHoverColour() const { return m_buttonHoverColour; }
     void SetButtonHoverColour(const wxColour& colour);
+    //@}
+    // ButtonSelectedColour: the fill of a pressed scroll button.
+    //@{
     const wxColour& GetButtonSelectedColour() const { return m_buttonSelectedColour; }
     void SetButtonSelectedColour(const wxColour& colour);
+    //@}
+    // UseButtonBackground: whether the scroll buttons are drawn from their bitmap sets instead of a
+    // fill.
+    //@{
     bool GetUseButtonBackground() const { return m_useButtonBackground; }
     void SetUseButtonBackground(bool value);
+    //@}
     // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
     void GetButtonBackground(
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
+    // The three bitmap sets of the scroll buttons: normal, hover and selected (pressed) look.
+    //@{
     const wxStowletBitmapSet& GetButtonNormalBackground() const { return m_buttonNormalBackground; }
     const wxStowletBitmapSet& GetButtonHoverBackground() const { return m_buttonHoverBackground; }
     const wxStowletBitmapSet& GetButtonSelectedBackground() const
     {
         return m_buttonSelectedBackground;
     }
+    //@}
     // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetButtonBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
         const wxStowletBitmapSet& selected);
@@ -268,16 +415,16 @@ public:
     // Tracked: a host may destroy the control's children (DestroyChildren), and the control then
     // makes a new editor when it next needs one.
     wxWeakRef<wxToolItemEditorTextCtrl> editor;
-    wxStowletScrollButton* upButton = nullptr;
-    wxStowletScrollButton* downButton = nullptr;
-    wxTimer* timer = nullptr;
+    wxStowletScrollButton* upButton = nullptr; // the open tab's up button; owned
+    wxStowletScrollButton* downButton = nullptr; // the open tab's down button; owned
+    wxTimer* timer = nullptr; // drives the slide animation (id wxSTOWLET_TIMER_ID); owned
 
     // Queues a notification on the control's own event handler.
     void SendStowletEvent(wxEventType type, wxStowletTab* tab = nullptr,
         wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
 
 protected:
-    void DoThaw() override;
+    void DoThaw() override; // brings deferred geometry up to date, then repaints
     // Brings deferred geometry up to date before any event reaches the handlers.
     bool TryBefore(wxEvent& event) override;
     // Deferred geometry is brought up to date at the size it was deferred at.

@@ -13,39 +13,48 @@ class wxStowletEvent : public wxCommandEvent
 {
 public:
     wxStowletEvent(wxEventType type = 0, int id = 0); // by name: type 0, id 0
-    wxStowletEvent(const wxStowletEvent& other) = default;
+    wxStowletEvent(const wxStowletEvent& other) = default; // all four fields
 
     wxEvent* Clone() const override { return new wxStowletEvent(*this); } // all four fields
 
     // Queued clones come from blocks of their own that go back to the system once the queue
     // has drained, instead of leaving holes between long-lived objects on the general heap.
+    //@{
     static void* operator new(size_t size);
     static void operator delete(void* pointer, size_t size);
     static void* operator new(size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept { }
+    //@}
 
     // The tab and item as they were when the event was queued. An object destroyed before
     // delivery reads as null, never as a dangling pointer.
+    //@{
     wxStowletTab* GetTab() const { return tab.get(); }
     wxStowletItem* GetItem() const { return item.get(); }
+    //@}
     int GetIndex() const { return index; } // -1 when the type carries no index
-    int GetSecondIndex() const { return secondIndex; }
+    int GetSecondIndex() const { return secondIndex; } // -1 when the type carries none
 
+    // Used by the control when it queues the event.
+    //@{
     void SetTab(wxStowletTab* value) { tab = value; }
     void SetItem(wxStowletItem* value) { item = value; }
     void SetIndex(int value) { index = value; }
     void SetSecondIndex(int value) { secondIndex = value; }
+    //@}
 
-    wxToolObjectRef<wxStowletTab> tab;
-    wxToolObjectRef<wxStowletItem> item;
-    int index = -1;
-    int secondIndex = -1;
+    wxToolObjectRef<wxStowletTab> tab; // read through GetTab
+    wxToolObjectRef<wxStowletItem> item; // read through GetItem
+    int index = -1; // read through GetIndex
+    int secondIndex = -1; // read through GetSecondIndex
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wxStowletEvent);
 };
 
+// A handler method of an event table entry or of Connect.
 typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
+// Casts a handler method for Connect and the event table macros.
 #define wxStowletEventHandler(func) wxEVENT_HANDLER_CAST(wxStowletEventFunction, func)
 
 // What each type carries (fields not named stay null or -1):
@@ -54,6 +63,7 @@ typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
 //   TAB_ADDED      tab: the new tab                  ITEM_ADDED     tab, item: the stored copy
 //   TAB_DELETED    index: the former index, no tab   ITEM_DELETED   tab, index: the former index
 //   SKIN_LOADED, SKIN_SAVED: nothing
+//@{
 wxDECLARE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_TABS_SWAPPED, wxStowletEvent);
@@ -64,8 +74,11 @@ wxDECLARE_EVENT(wxEVT_STOWLET_TAB_DELETED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_DELETED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_LOADED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
+//@}
 
-// Static event table entries, bound by window id.
+// Static event table entries, bound by window id: EVT_STOWLET(type, id, fn) for any type, and
+// one macro per type.
+//@{
 #define EVT_STOWLET(type, id, fn) wx__DECLARE_EVT1(type, id, wxStowletEventHandler(fn))
 #define EVT_STOWLET_TAB_SELECTED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_SELECTED, id, fn)
 #define EVT_STOWLET_ITEM_SELECTED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_SELECTED, id, fn)
@@ -77,5 +90,6 @@ wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
 #define EVT_STOWLET_ITEM_DELETED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_DELETED, id, fn)
 #define EVT_STOWLET_SKIN_LOADED(id, fn) EVT_STOWLET(wxEVT_STOWLET_SKIN_LOADED, id, fn)
 #define EVT_STOWLET_SKIN_SAVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_SKIN_SAVED, id, fn)
+//@}
 
 #endif

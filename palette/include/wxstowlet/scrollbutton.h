@@ -10,9 +10,10 @@ class wxStowlet;
 // Scroll direction codes, shared by the buttons and the scrolling operations.
 enum {
     wxSTOWLET_SCROLL_UP = 5, // content moves down, earlier items come into view
-    wxSTOWLET_SCROLL_DOWN = 6 // content moves up
+    wxSTOWLET_SCROLL_DOWN = 6, // content moves up
 };
 
+// Where a scroll button is drawn and hit, its tooltip and its state.
 struct wxStowletScrollButton
 {
     // A size x size button at the origin with its tooltip "Scroll Up" or "Scroll Down".
@@ -22,10 +23,10 @@ struct wxStowletScrollButton
 
     wxRect rect; // TabHeight x TabHeight after every layout
     wxString toolTip; // "Scroll Up" or "Scroll Down"
-    bool pressed = false;
-    bool hover = false;
+    bool pressed = false; // the left button went down on it and is still held
+    bool hover = false; // the mouse is over it
     int direction; // 5 up, 6 down
-    wxStowlet* owner;
+    wxStowlet* owner; // the control; not owning
 };
 
 #endif

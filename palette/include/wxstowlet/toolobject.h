@@ -27,13 +27,14 @@ class wxToolObjectLifeline
 {
 public:
     wxToolObjectLifeline() = default;
-    wxToolObjectLifeline(const wxToolObjectLifeline&) { }
-    wxToolObjectLifeline& operator=(const wxToolObjectLifeline&) { return *this; }
+    wxToolObjectLifeline(const wxToolObjectLifeline&) { } // a copy gets a flag of its own
+    wxToolObjectLifeline& operator=(const wxToolObjectLifeline&) { return *this; } // keeps its own
     ~wxToolObjectLifeline()
     {
         if (m_alive)
             *m_alive = false;
     }
+    // The flag, made on first use.
     std::shared_ptr<const bool> Get()
     {
         if (!m_alive)
@@ -50,15 +51,16 @@ template <class T> class wxToolObjectRef
 {
 public:
     wxToolObjectRef() = default;
-    wxToolObjectRef(T* object) { *this = object; }
+    wxToolObjectRef(T* object) { *this = object; } // refers to object (null allowed)
+    // Refers to object from now on (null allowed).
     wxToolObjectRef& operator=(T* object)
     {
         m_object = object;
         m_alive = object ? object->GetLifeline() : nullptr;
         return *this;
     }
-    T* get() const { return m_alive && *m_alive ? m_object : nullptr; }
-    operator T*() const { return get(); }
+    T* get() const { return m_alive && *m_alive ? m_object : nullptr; } // null once destroyed
+    operator T*() const { return get(); } // as get()
 
 private:
     T* m_object = nullptr;
@@ -70,9 +72,9 @@ class wxToolObject : public wxTrackable
 {
 public:
     wxToolObject(const wxString& caption, int id, int iconIndex); // no owner, every flag clear
-    wxToolObject(const wxToolObject& other) = default;
+    wxToolObject(const wxToolObject& other) = default; // every field; a lifeline of its own
     wxToolObject(wxToolObject&& other) = default; // the strings move; the lifeline never does
-    wxToolObject& operator=(const wxToolObject& other) = default;
+    wxToolObject& operator=(const wxToolObject& other) = default; // every field; not the lifeline
     virtual ~wxToolObject() = 0;
 
     // Tab: the caption bar in control client coordinates. Item: its cell relative to the
@@ -89,16 +91,27 @@ public:
     bool movable = true; // SwapItems refuses an item whose flag is false
     bool deletable = true; // DeleteTab and DeleteItem refuse an object whose flag is false
 
-    // Accessors store only; callers repaint through the control.
+    // The caption; the setter stores only, callers repaint through the control.
+    //@{
     const wxString& GetCaption() const { return caption; }
     void SetCaption(const wxString& text) { caption = text; }
+    //@}
+    // The tooltip; the setter stores only.
+    //@{
     const wxString& GetToolTip() const { return toolTip; }
     void SetToolTip(const wxString& text) { toolTip = text; }
+    //@}
+    // The caller's id; the setter stores only.
+    //@{
     int GetId() const { return id; }
     void SetId(int value) { id = value; }
+    //@}
+    // The icon index; the setter stores only, callers repaint through the control.
+    //@{
     int GetIconIndex() const { return iconIndex; }
     void SetIconIndex(int value) { iconIndex = value; }
-    bool IsSelected() const { return selected; }
+    //@}
+    bool IsSelected() const { return selected; } // the selected flag
     // A flag that reads false once this object is destroyed (what wxToolObjectRef holds).
     std::shared_ptr<const bool> GetLifeline() const { return m_lifeline.Get(); }
 
@@ -113,9 +126,9 @@ class wxStowletItem : public wxToolObject
 public:
     // An item of no tab yet; AddItem stores a copy of it.
     wxStowletItem(const wxString& caption = wxEmptyString, int id = 0, int iconIndex = -1);
-    wxStowletItem(const wxStowletItem& other) = default;
-    wxStowletItem(wxStowletItem&& other) = default;
-    wxStowletItem& operator=(const wxStowletItem& other) = default;
+    wxStowletItem(const wxStowletItem& other) = default; // every field, as the class says
+    wxStowletItem(wxStowletItem&& other) = default; // every field; the strings move
+    wxStowletItem& operator=(const wxStowletItem& other) = default; // every field
     ~wxStowletItem() override;
 
     // Stores the flag; an item of a control that becomes selected queues ITEM_SELECTED (its
@@ -130,20 +143,23 @@ public:
     // Items come from chunks of their own: a long list then lies together in memory (layout and
     // scrolling walk every item) instead of between the notifications queued with each
     // addition. Tabs (a larger type) use the ordinary heap.
+    //@{
     static void* operator new(size_t size);
     static void operator delete(void* pointer, size_t size);
+    //@}
 
     // The item's rectangle in control coordinates (its cell moved by its tab's clientRect).
     wxRect GetControlRect() const;
-    wxStowletTab* GetParentTab() const { return parentTab; }
-    bool IsTab() const { return isTab; }
+    wxStowletTab* GetParentTab() const { return parentTab; } // null for a tab or a loose item
+    bool IsTab() const { return isTab; } // true for a wxStowletTab
 
     wxStowletTab* parentTab = nullptr; // the tab holding the item; null for a tab. Not owning.
 
 protected:
-    bool isTab = false;
+    bool isTab = false; // set by wxStowletTab's constructor
 };
 
+// A tab's items, in display order (the tab owns them).
 WX_DEFINE_ARRAY_PTR(wxStowletItem*, wxStowletItemArray);
 
 // A tab: a caption bar and, while open, the area below it showing its items or one hosted
@@ -177,8 +193,8 @@ public:
     bool SwapItems(int index1, int index2);
     wxStowletItem* GetItem(int index) const; // null outside 0..count-1
     int GetItemIndex(const wxStowletItem* item) const; // -1 when absent
-    int GetItemCount() const { return int(items.size()); }
-    int GetSelectedIndex() const { return selectedIndex; }
+    int GetItemCount() const { return int(items.size()); } // the number of items
+    int GetSelectedIndex() const { return selectedIndex; } // the selected item, -1 for none
     // Makes index the selected item (queuing ITEM_SELECTED) and computes its cell; used by
     // AddItem.
     void UpdateNewItem(int index);
@@ -189,7 +205,7 @@ public:
     // Refused (nothing changes) for a window the control cannot host: the control itself, one
     // of its ancestors or its caption editor.
     void SetWindow(wxWindow* window);
-    wxWindow* GetWindow() const { return window; }
+    wxWindow* GetWindow() const { return window; } // the hosted window, null for none
     // Moves the hosted window over clientRect, sizes it to it and shows it; nothing without a
     // window or owner.
     void PlaceWindow();
@@ -211,17 +227,21 @@ public:
     void EnsureItemVisible(int index);
 
     // --- mouse, called by the control for every tab --------------------------------------
+    // The control passes every mouse event on to each tab (OnClientMotion: motion over the open
+    // area); a tab reacts to what happens over its caption and its items.
+    //@{
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnClientMotion(wxMouseEvent& event);
+    //@}
 
     wxRect clientRect; // the open tab's item area; empty for every other tab
     wxStowletItemArray items; // in display order; owned
     int hoverIndex = -1; // item under the mouse, -1 for none
     int selectedIndex = -1; // selected item, -1 for none
     int firstVisible = -1; // items firstVisible <= i < lastVisible are painted and hit
-    int lastVisible = -1;
+    int lastVisible = -1; // see firstVisible
     int style = 0; // 0 List, 1 Thumbnails, 2 icon grid
     // Hosted instead of items; owned. Tracked, so a window destroyed from outside (a host's
     // DestroyChildren) reads null here instead of dangling.
@@ -270,6 +290,7 @@ private:
     void RefreshClient();
 };
 
+// The control's tabs, in display order (the control owns them).
 WX_DECLARE_LIST(wxStowletTab, wxStowletTabList);
 
 #endif

@@ -8,11 +8,11 @@
 class wxStowlet;
 class wxStowletItem;
 
-// Handles <object class="wxStowlet"> with the usual pos, size, style (and the other window
+// Handles `<object class="wxStowlet">` with the usual pos, size, style (and the other window
 // properties), skin (a skin file, relative to the XRC file) and child
-// <object class="wxStowletTab"> elements, each with caption, icon, id, tooltip, <item> children
-// (caption, icon, id, tooltip) and at most one child object: the tab's hosted window. Register
-// it once with wxXmlResource::Get()->AddHandler(new wxStowletXmlHandler).
+// `<object class="wxStowletTab">` elements, each with caption, icon, id, tooltip, `<item>`
+// children (caption, icon, id, tooltip) and at most one child object: the tab's hosted window.
+// Register it once with wxXmlResource::Get()->AddHandler(new wxStowletXmlHandler).
 class wxStowletXmlHandler : public wxXmlResourceHandler
 {
 public:

@@ -77,8 +77,8 @@ void MeasureStartup(Report& report, const Options& options)
     for (const auto& [name, values] : parts)
         for (size_t p = 0; p < programs.size(); ++p)
             report.Add(kSection, name, programs[p].first, 0, (*values)[p]);
-    report.AddGoal("editor start-up <= 1.5 x baseline start-up", report.Find(kStartup, kEditor, 0),
-        report.Find(kStartup, kBaseline, 0), 1.5);
+    report.AddGoal("editor start-up <= 1.3 x baseline start-up", report.Find(kStartup, kEditor, 0),
+        report.Find(kStartup, kBaseline, 0), 1.3);
 }
 
 // --- property sheet --------------------------------------------------------------------------

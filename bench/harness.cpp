@@ -405,10 +405,48 @@ void Report::Print() const
     std::fflush(stdout);
 }
 
-void Report::WriteMarkdown(const std::string& path, const std::string& machine) const
+bool Report::WriteMarkdown(const std::string& path, const std::string& heading) const
 {
+    const std::string tables = heading + "\n" + Render(true);
+    // A file holding the markers keeps everything around them (bench/README.md's prose).
+    const std::string begin = "<!-- stowlet-bench tables: begin -->";
+    const std::string end = "<!-- stowlet-bench tables: end -->";
+    std::string text;
+    {
+        std::ifstream in(path);
+        std::stringstream content;
+        content << in.rdbuf();
+        text = content.str();
+    }
+    const size_t from = text.find(begin);
+    const size_t to = from == std::string::npos ? std::string::npos : text.find(end, from);
+    if (to != std::string::npos)
+        text = text.substr(0, from + begin.size()) + "\n" + tables + "\n" + text.substr(to);
+    else
+        text = tables;
     std::ofstream file(path);
-    file << "Machine: " << machine << "\n" << Render(true);
+    file << text;
+    return bool(file);
+}
+
+std::string SourceCommit()
+{
+#ifdef STOWLET_SOURCE_DIR
+    const std::string command = std::string("git -C '") + STOWLET_SOURCE_DIR
+        + "' describe --always --dirty --abbrev=10 2>/dev/null";
+    std::string commit;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[128];
+        if (std::fgets(line, sizeof line, pipe))
+            commit = line;
+        pclose(pipe);
+    }
+    while (!commit.empty() && (commit.back() == '\n' || commit.back() == ' '))
+        commit.pop_back();
+    if (!commit.empty())
+        return commit;
+#endif
+    return "unknown";
 }
 
 std::string MachineDescription()

@@ -96,7 +96,10 @@ public:
     // Tables, one per figure: a row per N, a column per subject, and the ratio of the first
     // subject to the reference subject.
     void Print() const;
-    void WriteMarkdown(const std::string& path, const std::string& machine) const;
+    // Writes heading and the tables as Markdown. A file that holds the markers
+    // "<!-- stowlet-bench tables: begin -->" and "... end -->" has only what lies between
+    // them replaced; any other file is overwritten. False when it cannot be written.
+    bool WriteMarkdown(const std::string& path, const std::string& heading) const;
 
     std::vector<Figure> figures; // stable addresses: reserved up front
     Report() { figures.reserve(512); }
@@ -110,6 +113,10 @@ private:
 
 // "12.3 ms", "3.41 s", "312 KB", "3.41 M"
 std::string FormatValue(double value, const std::string& unit);
+
+// The source tree's commit, as `git describe --always --dirty` names it ("unknown" outside a
+// work tree).
+std::string SourceCommit();
 
 // One line describing this machine (CPU, cores, memory, toolkit versions).
 std::string MachineDescription();

@@ -33,9 +33,19 @@ namespace {
 const char* const kSection = "instructions";
 const char* const kRepaint = "per full repaint";
 const char* const kMotion = "per mouse motion to the next item with repaint";
-const char* const kWheel = "per wheel step with repaint (wxListCtrl: ScrollList one row)";
-const char* const kScroll = "per scroll step with repaint (wxListCtrl: ScrollList one row)";
+const char* const kMotionArea = "pixels repainted per mouse motion to the next item";
+const char* const kWheel = "per wheel step with repaint (peers: one-row scroll)";
+const char* const kScroll = "per scroll step with repaint (peers: one-row scroll)";
+const char* const kResize = "per resize with relayout and repaint";
 const char* const kAdd = "per AddItem into the open shown tab (wxListCtrl: InsertItem)";
+const char* const kAddShown
+    = "per AddItem with debug messages formatted (shown to a log target that drops them)";
+const char* const kFill = "per fill of N, unfrozen, with its first repaint";
+const char* const kFrozenFill = "per fill of N, frozen, with its first repaint";
+
+// The largest N whose unfrozen fill is counted: a fill of wxListCtrl at 100,000 would keep
+// valgrind busy for minutes, and the goals compare fills of 10,000.
+constexpr int kMaxCountedFill = 10000;
 
 // Counts `count` calls of op under the label name|subject|n|count. One uncounted call first
 // brings the code into valgrind's translation cache.
@@ -56,6 +66,26 @@ void Count(const std::string& name, const std::string& subject, int n, int count
     CALLGRIND_STOP_INSTRUMENTATION;
 #else
     (void)name, (void)subject, (void)n, (void)count, (void)op;
+#endif
+}
+
+// Counts one call of op after warm() (uncounted), for operations that cannot simply be repeated
+// (a fill needs a fresh control each time).
+template <class W, class F>
+void CountOnce(const std::string& name, const std::string& subject, int n, W&& warm, F&& op)
+{
+#if STOWLET_HAVE_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+    warm();
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    op();
+    CALLGRIND_TOGGLE_COLLECT;
+    const std::string label = name + "|" + subject + "|" + std::to_string(n) + "|1";
+    CALLGRIND_DUMP_STATS_AT(label.c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+#else
+    (void)name, (void)subject, (void)n, (void)warm, (void)op;
 #endif
 }
 
@@ -89,25 +119,87 @@ std::string FindValgrind()
 
 } // namespace
 
+// Sums the area of every update region the window paints.
+class PaintedArea
+{
+public:
+    explicit PaintedArea(wxWindow* window)
+    {
+        window->Bind(wxEVT_PAINT, [this, window](wxPaintEvent& event) {
+            for (wxRegionIterator it(window->GetUpdateRegion()); it; ++it)
+                pixels += double(it.GetW()) * it.GetH();
+            event.Skip();
+        });
+    }
+    double pixels = 0;
+};
+
 void RunInstructionChild(const Options& options)
 {
+    // A host hides debug messages by the log level; the control's traces must then cost
+    // nothing. One figure below shows them formatted instead.
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Info);
     StowletHost stowlet(0);
     ListCtrlHost list(1);
     DataViewHost dataView(2);
     EmptyHost empty(3);
     Count(kRepaint, kEmptyWindow, 0, 5, [&] { empty.RepaintFully(); });
+    Count(kResize, kEmptyWindow, 0, 10, [&] { empty.ResizeOnce(); });
+    const std::vector<Host*> hosts { &stowlet, &list, &dataView };
+    std::string areas; // " N:pixels" for each N, reported on the closing line
     for (int n : options.ns) {
-        for (Host* host : std::vector<Host*> { &stowlet, &list, &dataView }) {
+        // Fills first, each from a fresh control; the others below are filled frozen.
+        auto fill = [&](Host& host, int count, bool frozen) {
+            if (frozen)
+                host.Window()->Freeze();
+            host.Fill(count);
+            if (frozen)
+                host.Window()->Thaw();
+            host.RepaintFully();
+        };
+        // A small fill brings the code in; the control is then made afresh, uncounted.
+        auto warm = [&](Host& host, bool frozen) {
+            return [&host, &fill, frozen] {
+                host.Recreate();
+                fill(host, 100, frozen);
+                DeliverQueued();
+                host.Recreate();
+            };
+        };
+        if (n <= kMaxCountedFill)
+            for (Host* host : { static_cast<Host*>(&stowlet), static_cast<Host*>(&list) })
+                CountOnce(
+                    kFill, host->Name(), n, warm(*host, false), [&] { fill(*host, n, false); });
+        CountOnce(kFrozenFill, kStowlet, n, warm(stowlet, true), [&] { fill(stowlet, n, true); });
+        DeliverQueued();
+
+        for (Host* host : hosts) {
             FillUntimed(*host, n, true);
             Count(kRepaint, host->Name(), n, 5, [&] { host->RepaintFully(); });
         }
         StowletPointer pointer(stowlet.control);
         Count(kMotion, kStowlet, n, 10, [&] { pointer.MoveToNextItem(); });
+        {
+            PaintedArea area(stowlet.control);
+            pointer.MoveToNextItem();
+            area.pixels = 0;
+            const int moves = 10;
+            for (int i = 0; i < moves; ++i)
+                pointer.MoveToNextItem();
+            areas += " " + std::to_string(n) + ":" + std::to_string(area.pixels / moves);
+        }
         pointer.Leave();
         Count(kWheel, kStowlet, n, 10, [&] { pointer.WheelStep(); });
-        Count(kWheel, kListCtrl, n, 10, [&] { list.ScrollOne(); });
-        Count(kScroll, kStowlet, n, 10, [&] { stowlet.ScrollOne(); });
-        Count(kScroll, kListCtrl, n, 10, [&] { list.ScrollOne(); });
+        for (Host* host : hosts)
+            Count(kScroll, host->Name(), n, 10, [&] { host->ScrollOne(); });
+        for (Host* host : { static_cast<Host*>(&list), static_cast<Host*>(&dataView) })
+            Count(kWheel, host->Name(), n, 10, [&] { host->ScrollOne(); });
+        for (Host* host : hosts)
+            Count(kResize, host->Name(), n, 10, [&] { host->ResizeOnce(); });
+        for (Host* host : hosts)
+            while (host->Window()->GetSize().y != kClientHeight)
+                host->ResizeOnce();
 
         // AddItem into a tab that already holds n items. Its cost per call shows directly
         // whether a fill grows faster than N; a call too slow to repeat is counted once.
@@ -115,11 +207,14 @@ void RunInstructionChild(const Options& options)
         const double once = TimeOnce([&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
         const int calls = std::clamp(int(2.0 / std::max(once, 1e-6)), 1, 100);
         Count(kAdd, kStowlet, n, calls, [&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
+        wxLog::SetLogLevel(level);
+        Count(kAddShown, kStowlet, n, calls, [&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
+        wxLog::SetLogLevel(wxLOG_Info);
         DeliverQueued();
         Count(kAdd, kListCtrl, n, 100,
             [&] { list.list->InsertItem(list.list->GetItemCount(), "Added", 0); });
     }
-    std::printf("INSTRUCTIONS DONE\n");
+    std::printf("INSTRUCTIONS DONE%s\n", areas.c_str());
     std::fflush(stdout);
 }
 
@@ -173,7 +268,8 @@ void RunInstructionBench(Report& report, const Options& options)
             + " (callgrind_annotate FILE shows where the instructions go)");
 
     // Figures in a fixed order: op, then N, then subject.
-    const char* const ops[] = { kRepaint, kMotion, kWheel, kScroll, kAdd };
+    const char* const ops[]
+        = { kRepaint, kMotion, kWheel, kScroll, kResize, kFill, kFrozenFill, kAdd, kAddShown };
     const char* const subjects[] = { kStowlet, kListCtrl, kDataView, kEmptyWindow };
     std::vector<int> allNs = options.ns;
     allNs.push_back(0); // the empty window, last so that the first column is ours
@@ -191,15 +287,41 @@ void RunInstructionBench(Report& report, const Options& options)
                         report.Add(kSection, op, subject, n,
                             { instructions / std::max(1, std::atoi(countText.c_str())) }, "Ir");
                 }
+    // " N:pixels" pairs after the closing words.
+    std::stringstream areas(child.line.substr(std::min(child.line.size(), size_t(17))));
+    for (std::string pair; areas >> pair;)
+        if (pair.find(':') != std::string::npos)
+            report.Add(kSection, kMotionArea, kStowlet, std::atoi(pair.c_str()),
+                { std::atof(pair.c_str() + pair.find(':') + 1) }, "px");
 
     const int low = options.ns.front(), high = options.ns.back();
-    for (const char* op : { kRepaint, kMotion, kWheel })
-        if (high > low)
+    if (high > low)
+        for (const char* op : { kScroll, kWheel, kResize, kRepaint, kMotion })
             report.AddGoal(std::string("instructions ") + op + ": N = " + std::to_string(high)
                     + " within 10% of N = " + std::to_string(low),
                 report.Find(op, kStowlet, high), report.Find(op, kStowlet, low), 1.10);
-    for (int n : options.ns)
-        report.AddGoal(
-            "stretch: instructions per repaint <= wxDataViewListCtrl's at N = " + std::to_string(n),
-            report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kDataView, n));
+    for (int n : options.ns) {
+        const std::string at = " at N = " + std::to_string(n);
+        for (const char* peer : { kListCtrl, kDataView }) {
+            report.AddGoal(std::string("scroll step < ") + peer + "'s one-row scroll" + at,
+                report.Find(kScroll, kStowlet, n), report.Find(kScroll, peer, n), 0.999);
+            report.AddGoal(std::string("wheel step < ") + peer + "'s one-row scroll" + at,
+                report.Find(kWheel, kStowlet, n), report.Find(kWheel, peer, n), 0.999);
+        }
+        // The native wxDataViewListCtrl lays its rows out on the toolkit's frame clock, after
+        // the measured call; its resize figure is shown but is no peer for this goal.
+        report.AddGoal("resize < wxListCtrl's resize" + at, report.Find(kResize, kStowlet, n),
+            report.Find(kResize, kListCtrl, n), 0.999);
+        report.AddGoal("repaint <= 0.6 x wxListCtrl's repaint" + at,
+            report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kListCtrl, n), 0.6);
+        report.AddGoal("repaint <= 2.5 x the empty window's paint" + at,
+            report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kEmptyWindow, 0), 2.5);
+        // A hover transition repaints the two cells whose look changed (each grown by a pixel).
+        report.AddLimit("a hover transition repaints at most two item cells" + at,
+            report.Find(kMotionArea, kStowlet, n), 2.0 * (kClientWidth - 2 + 2) * (20 + 2));
+    }
+    report.AddGoal("unfrozen fill of 10,000 <= 0.5 x wxListCtrl's fill of 10,000 (instructions)",
+        report.Find(kFill, kStowlet, 10000), report.Find(kFill, kListCtrl, 10000), 0.5);
+    report.AddGoal("frozen fill of 100,000 <= wxListCtrl's fill of 10,000 (instructions)",
+        report.Find(kFrozenFill, kStowlet, 100000), report.Find(kFill, kListCtrl, 10000));
 }

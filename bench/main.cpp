@@ -60,6 +60,7 @@ bool Parse(int argc, char** argv, Command& command)
     bool explicitNs = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        options.arguments += " " + arg;
         auto value = [&](const char* prefix) -> const char* {
             const size_t length = std::char_traits<char>::length(prefix);
             return arg.compare(0, length, prefix) == 0 ? arg.c_str() + length : nullptr;
@@ -152,7 +153,9 @@ private:
         const Options& options = g_command.options;
         Report report;
         const std::string machine = MachineDescription();
-        std::printf("stowlet-bench on %s\n", machine.c_str());
+        const std::string commit = SourceCommit();
+        const BenchClock::time_point start = BenchClock::now();
+        std::printf("stowlet-bench at commit %s on %s\n", commit.c_str(), machine.c_str());
         if (options.Has("model"))
             RunModelBench(report, options);
         if (options.Has("paint"))
@@ -162,8 +165,18 @@ private:
         if (options.callgrind)
             RunInstructionBench(report, options);
         report.Print();
-        if (!options.markdown.empty())
-            report.WriteMarkdown(options.markdown, machine);
+        if (!options.markdown.empty()) {
+            char heading[1024];
+            std::snprintf(heading, sizeof heading,
+                "Made by `./dev bench%s` at commit `%s`, in one run of %.1f minutes. "
+                "Machine: %ld cores; %s.\n",
+                options.arguments.c_str(), commit.c_str(), SecondsSince(start) / 60,
+                sysconf(_SC_NPROCESSORS_ONLN), machine.c_str());
+            if (!report.WriteMarkdown(options.markdown, heading)) {
+                std::fprintf(stderr, "bench: cannot write %s\n", options.markdown.c_str());
+                g_status = 1;
+            }
+        }
     }
 };
 

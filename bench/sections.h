@@ -19,6 +19,7 @@ struct Options
     std::string callgrindDir; // keep the callgrind profiles here (default: temporary, removed)
     std::string markdown; // write the report as Markdown here too
     std::string self; // this program's path, to start probes of its own
+    std::string arguments; // the command line after the program's name, for the report
 
     // Samples for one figure: the default scaled down for quick runs, or --reps.
     int Samples(int normal) const;

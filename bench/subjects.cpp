@@ -1,7 +1,9 @@
 #include "subjects.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <map>
 
 #include <wx/dataview.h>
@@ -251,8 +253,10 @@ void ListCtrlHost::Recreate()
         list->Destroy();
         Pump();
     }
+    // Shown as a host would put it beside a palette: one column, no column header (the header
+    // alone is almost half of a report list's repaint).
     list = new wxListCtrl(frame, wxID_ANY, wxPoint(0, 0), wxSize(kClientWidth, kClientHeight),
-        wxLC_REPORT | wxBORDER_NONE);
+        wxLC_REPORT | wxLC_NO_HEADER | wxBORDER_NONE);
     list->InsertColumn(0, "Items", wxLIST_FORMAT_LEFT, kClientWidth - 20);
     list->SetImageList(m_images.get(), wxIMAGE_LIST_SMALL);
     TrackSize();
@@ -315,6 +319,41 @@ void DataViewHost::Invalidate()
 {
     list->Refresh();
     QueueNativeDraw(list->GtkGetTreeView());
+}
+
+bool DataViewHost::ScrollOne()
+{
+    // The native tree view scrolls through the adjustment of its scrolled window; one row is
+    // the height of the first row's cell.
+    using GetAdjustmentFn = void* (*)(void*);
+    using GetFn = double (*)(void*);
+    using SetFn = void (*)(void*, double);
+    static auto getAdjustment = reinterpret_cast<GetAdjustmentFn>(
+        dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_vadjustment"));
+    static auto getValue = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "gtk_adjustment_get_value"));
+    static auto getUpper = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "gtk_adjustment_get_upper"));
+    static auto getPage
+        = reinterpret_cast<GetFn>(dlsym(RTLD_DEFAULT, "gtk_adjustment_get_page_size"));
+    static auto setValue = reinterpret_cast<SetFn>(dlsym(RTLD_DEFAULT, "gtk_adjustment_set_value"));
+    void* adjustment
+        = getAdjustment && list->GetItemCount() ? getAdjustment(list->GetHandle()) : nullptr;
+    if (!adjustment || !getValue || !getUpper || !getPage || !setValue)
+        return false;
+    const int row = std::max(1, list->GetItemRect(list->RowToItem(0)).height);
+    const double value = getValue(adjustment);
+    if (m_down && value + getPage(adjustment) + row > getUpper(adjustment))
+        m_down = false;
+    else if (!m_down && value < row)
+        m_down = true;
+    const int before = m_draws;
+    setValue(adjustment, value + (m_down ? row : -row));
+    list->Update();
+    SyncX();
+    if (m_draws == before) {
+        PumpUntil([&] { return m_draws != before; }, 2);
+        SyncX();
+    }
+    return true;
 }
 
 void DataViewHost::Fill(int n)

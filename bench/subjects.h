@@ -123,6 +123,7 @@ public:
     wxWindow* Window() const override;
     void Recreate() override;
     void Fill(int n) override;
+    bool ScrollOne() override; // one row through the tree view's vertical adjustment
     int Paints() const override { return m_draws; }
     // Refresh leaves the rows of the native tree view alone; they are invalidated too.
     void Invalidate() override;

@@ -56,6 +56,11 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
         return false;
     Init();
     CreateParts();
+    // The window's own attributes, fixed at their current values: without them every paint DC
+    // (and every GetBackgroundColour) asks the toolkit's style machinery for the defaults again.
+    SetOwnFont(GetFont());
+    SetOwnForegroundColour(GetForegroundColour());
+    SetOwnBackgroundColour(GetBackgroundColour());
     return true;
 }
 

@@ -127,8 +127,9 @@ void wxStowlet::UpdateLayoutExcept(wxStowletTab* skip)
     if (wxWindow* window = selectedTab->GetWindow()) {
         const wxSize windowSize = window->GetSize();
         const wxRect& client = selectedTab->clientRect;
-        wxLogDebug("Selected tab %s [%ix%i] child (%i,%i) - (%ix%i)", selectedTab->GetCaption(),
-            windowSize.x, windowSize.y, client.x, client.y, client.width, client.height);
+        wxLogDebug(wxS("Selected tab %s [%ix%i] child (%i,%i) - (%ix%i)"),
+            selectedTab->GetCaption(), windowSize.x, windowSize.y, client.x, client.y, client.width,
+            client.height);
     }
 }
 
@@ -146,7 +147,7 @@ void wxStowlet::OnSize(wxSizeEvent&)
     if (selectedTab) {
         selectedTab->PlaceWindow();
         const wxRect& r = selectedTab->rect;
-        wxLogDebug("Selected tab rect [%i,%i], [w=%i,h=%i]", r.x, r.y, r.width, r.height);
+        wxLogDebug(wxS("Selected tab rect [%i,%i], [w=%i,h=%i]"), r.x, r.y, r.width, r.height);
     }
     if (tabs.IsEmpty()) {
         const wxSize size = GetSize();

@@ -5,6 +5,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
@@ -100,6 +101,19 @@ void DrawArrow(wxDC& dc, int direction, const wxRect& a)
             x = end;
         }
     }
+}
+
+// Draws text at (x, y) in the DC's font and text colour. A DC drawing through a graphics context
+// measures every string again after drawing it, only to track its bounding box, which painting
+// never reads; the context itself draws the same pixels without that.
+void DrawText(wxDC& dc, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT
+        && dc.GetLogicalFunction() == wxCOPY)
+        gc->DrawText(text, x, y);
+    else
+        dc.DrawText(text, x, y);
 }
 
 // --- background ------------------------------------------------------------------------------
@@ -227,11 +241,16 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
     }
     x += 1;
 
-    dc.SetFont(*font);
-    dc.SetTextForeground(c.GetTabTextColour());
-    wxCoord textWidth = 0, textHeight = 0;
-    dc.GetTextExtent(tab.caption, &textWidth, &textHeight);
-    dc.DrawText(tab.caption, x + 3, r.y + std::max(0, (c.GetTabHeight() - textHeight) / 2));
+    // A caption outside the damaged area would be clipped away: neither measured nor drawn.
+    const wxSize extent = tab.CaptionExtent(dc, *font);
+    const wxPoint at(x + 3, r.y + std::max(0, (c.GetTabHeight() - extent.y) / 2));
+    // Ink may reach a little past the measured box (italic overhang, antialiasing).
+    const int margin = extent.y / 2 + 2;
+    if (wxRect(at, extent).Inflate(margin).Intersects(updateRect)) {
+        dc.SetFont(*font);
+        dc.SetTextForeground(c.GetTabTextColour());
+        DrawText(dc, tab.caption, at.x, at.y);
+    }
 
     if (tab.selected && !tab.window)
         PaintItems(dc, c, tab, updateRect);
@@ -305,10 +324,10 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
         return; // the icon grid shows no captions
     dc.SetTextForeground(c.GetItemTextColour());
     if (style == wxSTOWLET_STYLE_THUMBNAILS)
-        dc.DrawText(
-            item.caption, x + (r.width - tw) / 2, r.y + std::max(0, (ih + r.height - th) / 2));
+        DrawText(
+            dc, item.caption, x + (r.width - tw) / 2, r.y + std::max(0, (ih + r.height - th) / 2));
     else
-        dc.DrawText(item.caption, x + iw + 2, r.y + std::max(0, c.GetItemHeight() - ih) / 2);
+        DrawText(dc, item.caption, x + iw + 2, r.y + std::max(0, c.GetItemHeight() - ih) / 2);
 }
 
 // The visible range only; an item whose top is at or above the client area's top (partly
@@ -373,6 +392,21 @@ void PaintButton(
 } // namespace
 
 // --- the control's drawing -------------------------------------------------------------------
+
+wxSize wxStowletTab::CaptionExtent(wxDC& dc, const wxFont& font) const
+{
+    const double scale = dc.GetContentScaleFactor();
+    if (!(m_extentFont == font) || m_extentCaption != caption || m_extentScale != scale) {
+        wxCoord width = 0, height = 0;
+        dc.SetFont(font);
+        dc.GetTextExtent(caption, &width, &height);
+        m_extentFont = font;
+        m_extentCaption = caption;
+        m_extentScale = scale;
+        m_extent = wxSize(width, height);
+    }
+    return m_extent;
+}
 
 void wxStowlet::OnPaint(wxPaintEvent&)
 {

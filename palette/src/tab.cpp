@@ -66,7 +66,8 @@ void wxStowletTab::SelectNewItem(int index)
     item->rect.SetSize(size);
     item->rect.SetPosition(CellPosition(index));
     NoteItemPlaced(index);
-    wxLogDebug("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i", index, item->rect.x,
+    // A wide format string: a shown trace is formatted without converting it first.
+    wxLogDebug(wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, item->rect.x,
         item->rect.y, item->rect.width, item->rect.height);
 }
 

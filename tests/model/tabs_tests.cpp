@@ -1,5 +1,7 @@
 // Tab and item management through the real control: selection rules, the order of the queued
 // notifications, refusals, and what a handler finds at delivery.
+#include <wx/log.h>
+
 #include "fixture.h"
 
 namespace {
@@ -354,6 +356,52 @@ TEST_F(TabsTest, DestroyingTheControlWithQueuedEventsIsSafe)
     Deliver();
     CreateControl();
     EXPECT_EQ(ctrl->GetTabCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Keeps the messages of one log component while it is the active target.
+class ComponentLog : public wxLog
+{
+public:
+    explicit ComponentLog(const char* component)
+        : m_component(component)
+    {
+    }
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        if (info.component && m_component == info.component)
+            messages.push_back(message);
+    }
+
+private:
+    std::string m_component;
+};
+
+TEST_F(TabsTest, TheControlsTracesCarryTheirOwnComponentAndAHiddenOneIsNotLogged)
+{
+    ctrl->AddTab(new wxStowletTab("A"));
+    FinishAnimation();
+    ComponentLog* log = new ComponentLog("wxstowlet");
+    wxLog* previous = wxLog::SetActiveTarget(log);
+    const wxLogLevel level = wxLog::GetLogLevel();
+    wxLog::SetLogLevel(wxLOG_Max);
+    ctrl->GetTab(0)->AddItem(wxStowletItem("shown"));
+    const size_t shown = log->messages.size();
+    wxLog::SetComponentLevel("wxstowlet", wxLOG_Info);
+    ctrl->GetTab(0)->AddItem(wxStowletItem("hidden"));
+    const size_t hidden = log->messages.size() - shown;
+    wxLog::SetComponentLevel("wxstowlet", wxLOG_Max);
+    wxLog::SetLogLevel(level);
+    wxLog::SetActiveTarget(previous);
+    delete log;
+    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(hidden, 0u);
 }
 
 } // namespace

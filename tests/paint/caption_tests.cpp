@@ -309,3 +309,66 @@ TEST_F(BackgroundPaint, RepaintingAPartDrawsTheSamePixelsThere)
 }
 
 } // namespace
+
+namespace {
+
+// The control drawn into a fresh bitmap through a DC clipped to part, as the toolkit clips a
+// paint of a damaged area.
+wxImage RenderPart(wxStowlet* control, const wxRect& part)
+{
+    wxBitmap bitmap(160, 300, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetClippingRegion(part);
+        control->Render(dc, part);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Every pixel of part in a equals the one in b.
+void ExpectSamePixels(const wxImage& a, const wxImage& b, const wxRect& part)
+{
+    for (int y = part.y; y <= part.GetBottom(); ++y)
+        for (int x = part.x; x <= part.GetRight(); ++x)
+            ASSERT_EQ(PixelText(a, x, y), PixelText(b, x, y)) << x << "," << y;
+}
+
+TEST_F(CaptionPaint, CaptionsFollowTheirTextAndFontFromPaintToPaint)
+{
+    wxStowletTab* tab = ctrl->GetTab(0);
+    const wxFont small = ctrl->GetTabNormalFont();
+    const wxFont large = wxFont(small).Scaled(1.6f).Bold();
+    tab->SetCaption("WWWWWW");
+    ctrl->SetTabNormalFont(large);
+    const wxImage wide = RenderControl(ctrl);
+    // Painted once with another caption and font, then back: the same pixels as the first time.
+    tab->SetCaption("i");
+    ctrl->SetTabNormalFont(small);
+    const wxImage narrow = RenderControl(ctrl);
+    EXPECT_NE(
+        PixelsOf(narrow, tab->rect, *wxBLACK).size(), PixelsOf(wide, tab->rect, *wxBLACK).size());
+    tab->SetCaption("WWWWWW");
+    ctrl->SetTabNormalFont(large);
+    ExpectSamePixels(RenderControl(ctrl), wide, wxRect(0, 0, 160, 300));
+}
+
+TEST_F(CaptionPaint, RepaintingAPartOfTheCaptionsDrawsTheSamePixelsThere)
+{
+    ctrl->GetTab(0)->SetCaption("Caption text");
+    ctrl->GetTab(1)->SetCaption("Open tab");
+    const wxImage full = RenderControl(ctrl);
+    const wxRect parts[] = {
+        wxRect(10, 5, 6, 6), // inside the first caption's text
+        wxRect(0, 19, 160, 3), // the rows between the first two captions
+        wxRect(30, 25, 40, 40), // the open caption's text and the first items' area
+        wxRect(150, 100, 10, 10), // far from any caption text
+    };
+    for (const wxRect& part : parts) {
+        SCOPED_TRACE(testing::Message() << part.x << "," << part.y);
+        ExpectSamePixels(RenderPart(ctrl, part), full, part);
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/dynarray.h>
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/list.h>
 #include <wx/string.h>
@@ -13,6 +14,7 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+class wxDC;
 class wxMouseEvent;
 class wxWindow;
 class wxStowlet;
@@ -236,6 +238,10 @@ public:
     void OnClientMotion(wxMouseEvent& event);
     //@}
 
+    // The caption's text extent in font on dc (which is left with that font when it measures),
+    // measured again only when the caption, the font or the DC's scale changed since.
+    wxSize CaptionExtent(wxDC& dc, const wxFont& font) const;
+
     wxRect clientRect; // the open tab's item area; empty for every other tab
     wxStowletItemArray items; // in display order; owned
     int hoverIndex = -1; // item under the mouse, -1 for none
@@ -288,6 +294,12 @@ private:
     // with EnsureItemVisible right after, which starts from a fresh layout).
     void SelectNewItem(int index);
     void RefreshClient();
+
+    // What CaptionExtent measured last.
+    mutable wxString m_extentCaption;
+    mutable wxFont m_extentFont;
+    mutable double m_extentScale = 0;
+    mutable wxSize m_extent;
 };
 
 // The control's tabs, in display order (the control owns them).

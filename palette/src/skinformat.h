@@ -82,7 +82,10 @@ int SkinWeightCode(int numericWeight);
 // The numeric weight for a code: the classic codes and 1..1000; anything else is normal.
 int SkinNumericWeight(int code);
 
-// The bytes SaveSkin writes for control: UTF-8, two spaces of indentation per level.
-bool StowletSkinDocumentBytes(const wxStowlet& control, std::string& bytes);
+class SkinPathRebaser;
+// The bytes SaveSkin writes for control: UTF-8, two spaces of indentation per level. Image paths
+// as the control holds them, or rebased by rebaser when one is given.
+bool StowletSkinDocumentBytes(
+    const wxStowlet& control, std::string& bytes, const SkinPathRebaser* rebaser = nullptr);
 
 #endif

@@ -2,11 +2,13 @@
 // one atomic step, so a failed save leaves the previous file as it was.
 #include <string>
 
+#include <wx/filefn.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include "fileio.h"
 #include "skinformat.h"
+#include "skinpaths.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
@@ -52,12 +54,29 @@ wxXmlNode* FontElement(const char* name, const wxFont& given)
     return node;
 }
 
-wxXmlNode* BitmapSetElement(const char* name, const wxStowletBitmapSet& set)
+// How the document spells an image path: as held, or rebased onto the folder of the file written.
+class PathWriter
+{
+public:
+    explicit PathWriter(const SkinPathRebaser* rebaser)
+        : m_rebaser(rebaser)
+    {
+    }
+    wxString operator()(const wxString& path) const
+    {
+        return m_rebaser ? m_rebaser->Rebase(path) : path;
+    }
+
+private:
+    const SkinPathRebaser* m_rebaser;
+};
+
+wxXmlNode* BitmapSetElement(const char* name, const wxStowletBitmapSet& set, const PathWriter& path)
 {
     wxXmlNode* node = NewElement(name);
-    node->AddAttribute("Left", set.GetLeft());
-    node->AddAttribute("Middle", set.GetMiddle());
-    node->AddAttribute("Right", set.GetRight());
+    node->AddAttribute("Left", path(set.GetLeft()));
+    node->AddAttribute("Middle", path(set.GetMiddle()));
+    node->AddAttribute("Right", path(set.GetRight()));
     return node;
 }
 
@@ -70,7 +89,7 @@ wxXmlNode* IconsElement(const char* name, const wxString& path, int width, int h
     return node;
 }
 
-wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group)
+wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group, const PathWriter& path)
 {
     wxXmlNode* node = NewElement(group.element);
     for (int i = 0; i < group.colourCount; ++i) {
@@ -93,7 +112,7 @@ wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group)
     }
     for (int state = 0; state < SkinStateCount; ++state) {
         const auto get = group.background[state];
-        node->AddChild(BitmapSetElement(kSkinBackgroundElements[state], (control.*get)()));
+        node->AddChild(BitmapSetElement(kSkinBackgroundElements[state], (control.*get)(), path));
     }
     for (int i = 0; i < group.fontCount; ++i) {
         const SkinFontField& f = group.fonts[i];
@@ -103,7 +122,7 @@ wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group)
 }
 
 // The 43 elements of a skin, each attribute in its written order.
-wxXmlNode* SkinRoot(const wxStowlet& control)
+wxXmlNode* SkinRoot(const wxStowlet& control, const PathWriter& path)
 {
     wxXmlNode* root = NewElement("wxStowletSkin");
     wxXmlNode* style = NewElement("Style");
@@ -113,29 +132,30 @@ wxXmlNode* SkinRoot(const wxStowlet& control)
     root->AddChild(ColourElement("BorderHighlightColour", control.GetBorderHighlightColour()));
     root->AddChild(ColourElement("BorderShadowColour", control.GetBorderShadowColour()));
     wxXmlNode* background = NewElement("Background");
-    background->AddAttribute("Path", control.GetBackground());
+    background->AddAttribute("Path", path(control.GetBackground()));
     root->AddChild(background);
-    root->AddChild(IconsElement("TabIcons", control.GetTabIconsPath(), control.GetTabIconWidth(),
-        control.GetTabIconHeight()));
-    root->AddChild(IconsElement("ItemIcons", control.GetItemIconsPath(), control.GetItemIconWidth(),
-        control.GetItemIconHeight()));
+    root->AddChild(IconsElement("TabIcons", path(control.GetTabIconsPath()),
+        control.GetTabIconWidth(), control.GetTabIconHeight()));
+    root->AddChild(IconsElement("ItemIcons", path(control.GetItemIconsPath()),
+        control.GetItemIconWidth(), control.GetItemIconHeight()));
     wxXmlNode* flags = NewElement("Flags");
     for (const SkinFlagField& f : kSkinRootFlags)
         AddFlag(flags, f.attribute, (control.*f.get)());
     root->AddChild(flags);
     for (const SkinGroup& group : kSkinGroups)
-        root->AddChild(GroupElement(control, group));
+        root->AddChild(GroupElement(control, group, path));
     return root;
 }
 
 } // namespace
 
-bool StowletSkinDocumentBytes(const wxStowlet& control, std::string& bytes)
+bool StowletSkinDocumentBytes(
+    const wxStowlet& control, std::string& bytes, const SkinPathRebaser* rebaser)
 {
     wxXmlDocument doc;
     doc.SetVersion("1.0");
     doc.SetFileEncoding("utf-8");
-    doc.SetRoot(SkinRoot(control));
+    doc.SetRoot(SkinRoot(control, PathWriter(rebaser)));
     wxMemoryOutputStream out;
     if (!doc.Save(out, 2))
         return false;
@@ -147,8 +167,11 @@ bool StowletSkinDocumentBytes(const wxStowlet& control, std::string& bytes)
 
 bool wxStowlet::SaveSkin(wxString fileName)
 {
+    // Relative image paths are held against the working directory; the file names them against
+    // its own folder, so they still name the same pictures when it is saved somewhere else.
+    const SkinPathRebaser rebaser(wxGetCwd(), SkinFolderOfFile(fileName));
     std::string bytes;
-    if (!StowletSkinDocumentBytes(*this, bytes))
+    if (!StowletSkinDocumentBytes(*this, bytes, &rebaser))
         return false;
     if (!StowletWriteFileAtomically(fileName, bytes.data(), bytes.size()))
         return false;

@@ -112,7 +112,8 @@ TEST_F(SkinCommandTest, SaveWritesExactlyTheChosenFileAndOverwrites)
     EXPECT_FALSE(wxFileExists(path + ".xml"));
     const wxString text = ReadFile(path);
     EXPECT_TRUE(text.Contains("<wxStowletSkin")) << text;
-    EXPECT_TRUE(text.Contains("./res/TAB_Skin_Left.PNG"));
+    // The artwork lies in another tree than the chosen folder: named by its absolute path.
+    EXPECT_TRUE(text.Contains("\"" STOWLET_SOURCE_DIR "/res/TAB_Skin_Left.PNG\"")) << text;
     EXPECT_FALSE(text.Contains("old contents"));
     EXPECT_EQ(NewLogLines(), std::vector<std::string> { "SKIN_SAVED" });
     EXPECT_EQ(palette()->GetTabCount(), tabs);

@@ -151,6 +151,8 @@ TEST_P(EverySkin, RoundTripsByteForByte)
     ASSERT_TRUE(ctrl->LoadSkin(SkinFile(GetParam())));
     TempFolder temp;
     const wxString first = temp.File("first.xml"), second = temp.File("second.xml");
+    // Saved from the copy's own folder, so the paths are written as held, not rebased.
+    ASSERT_TRUE(wxSetWorkingDirectory(temp.path.string()));
     ASSERT_TRUE(ctrl->SaveSkin(first));
     EXPECT_EQ(ReadBytes(first), ReadBytes(SkinFile(GetParam())))
         << "the skin file is not in the writer's own form; regenerate it";
@@ -200,8 +202,23 @@ TEST_F(GalleryTest, EachSkinDrawsItsOwnCaptions)
     }
 }
 
-// The editor's own Load command takes each skin completely: its Save command writes the file
-// back unchanged, the log reports the load, and "Toggle skin" follows the skin's flags.
+// Every image the control holds as an absolute path (empty stays empty), with whether it loaded.
+std::vector<std::pair<wxString, bool>> AbsoluteImagesOf(const wxStowlet& c)
+{
+    std::vector<std::pair<wxString, bool>> images = ImagesOf(c);
+    for (auto& image : images) {
+        if (image.first.empty())
+            continue;
+        wxFileName name(image.first);
+        name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        image.first = name.GetFullPath();
+    }
+    return images;
+}
+
+// The editor's own Load command takes each skin completely: its Save command writes a copy
+// elsewhere that names the same pictures, the log reports the load, and "Toggle skin" follows
+// the skin's flags.
 TEST(GalleryEditor, LoadsEachSkinThroughTheEditorsCommands)
 {
     const wxString startDir = wxGetCwd();
@@ -226,10 +243,13 @@ TEST(GalleryEditor, LoadsEachSkinThroughTheEditorsCommands)
             || p.GetUseItemSelectedBackground() || p.GetUseButtonBackground();
         EXPECT_EQ(frame->m_toggleSkin->GetValue(), anyBitmaps);
 
+        const auto images = AbsoluteImagesOf(p);
         chosen = temp.File("saved.xml");
         ASSERT_TRUE(frame->ProcessCommand(ID_SAVE_SKIN));
         DeliverQueuedEvents();
-        EXPECT_EQ(ReadBytes(chosen), ReadBytes(SkinFile(name)));
+        ASSERT_TRUE(frame->ProcessCommand(ID_LOAD_SKIN));
+        DeliverQueuedEvents();
+        EXPECT_EQ(AbsoluteImagesOf(p), images);
     }
     StowletTestFrame::chooseSkinFile = &StowletTestFrame::ShowSkinFileDialog;
     DestroyNow(frame);

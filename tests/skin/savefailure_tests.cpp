@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <wx/dir.h>
+#include <wx/filefn.h>
 
 #include "fixture.h"
 #include "skinsupport.h"
@@ -60,6 +61,9 @@ using SkinSaveFailureTest = StowletTest;
 TEST_F(SkinSaveFailureTest, AWriteFailingAnywhereKeepsTheOldFileWhole)
 {
     ScratchDir dir;
+    // The document's relative paths are then written as held, as SkinBytes gives them.
+    WorkingDirGuard cwd;
+    wxSetWorkingDirectory(dir.Path());
     const wxString file = dir.File("skin.xml");
     ASSERT_TRUE(ctrl->SaveSkin(file));
     const std::string old = ReadBytes(file);

@@ -1,6 +1,7 @@
 // The written skin: exact bytes for known settings, repeatability, the saved notification.
 #include <cstdlib>
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
@@ -29,6 +30,9 @@ TEST_F(SkinWriterTest, KnownSettingsGiveTheGoldenBytes)
 {
     ApplyKnownSettings(*ctrl);
     ScratchDir dir;
+    // Saved into the working directory, so every path is written as held.
+    WorkingDirGuard cwd;
+    wxSetWorkingDirectory(dir.Path());
     const wxString file = dir.File("known.xml");
     ASSERT_TRUE(ctrl->SaveSkin(file));
     const std::string bytes = ReadBytes(file);
@@ -61,6 +65,8 @@ TEST_F(SkinWriterTest, DefaultControlWritesEveryElementAndEmptyPaths)
     const wxString odd = "a<b>&\"c\"'d.png";
     ctrl->SetBackground(odd);
     ScratchDir dir;
+    WorkingDirGuard cwd;
+    wxSetWorkingDirectory(dir.Path());
     ASSERT_TRUE(ctrl->SaveSkin(dir.File("default.xml")));
     wxXmlDocument doc;
     ASSERT_TRUE(doc.Load(dir.File("default.xml")));

@@ -94,7 +94,9 @@ public:
 
     // --- skin files ------------------------------------------------------------------------
     // Writes the whole skin; on success queues SKIN_SAVED. False when it cannot be written; a
-    // failure leaves any previous file as it was.
+    // failure leaves any previous file as it was. Relative image paths are written relative to
+    // the file's folder (absolute when the two folders share nothing but the root), so they name
+    // the same pictures as the control's paths do from the working directory.
     bool SaveSkin(wxString fileName);
     // Reads a skin and applies every setting it names; on success queues SKIN_LOADED. False
     // (no setting changed, nothing sent) when the file yields no document. The file's folder

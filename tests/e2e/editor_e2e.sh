@@ -23,6 +23,8 @@ wait_until() {
 }
 
 rm -rf "$art" && mkdir -p "$art/work" || fail "cannot make $art"
+# The editor keeps its recent skins in a file in the home folder: a private one here.
+mkdir -p "$art/home" && export HOME=$art/home
 work=$art/work
 # The saved skin keeps the demo's relative "./res/..." paths and loading makes the skin's
 # folder the working directory, so the folder gets the artwork beside it.

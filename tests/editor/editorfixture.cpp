@@ -8,6 +8,18 @@ void EditorTest::SetUp()
 {
     startDir = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(STOWLET_SOURCE_DIR));
+    // No modal dialog may open in a test: each is answered here or by the test itself.
+    StowletTestFrame::chooseSaveFile = [](wxWindow*) {
+        ADD_FAILURE() << "unexpected save dialog";
+        return std::optional<wxString>();
+    };
+    StowletTestFrame::askSaveChanges = [this](wxWindow*, const wxString&) {
+        ++changesAsked;
+        return changesAnswer;
+    };
+    StowletTestFrame::askCopyPictures = [](wxWindow*) { return false; };
+    StowletTestFrame::reportError
+        = [this](wxWindow*, const wxString& message) { errors.push_back(message); };
     frame = new StowletTestFrame(nullptr);
     frame->Show(true);
     ASSERT_TRUE(RunLoopUntil([&] { return palette()->IsShownOnScreen(); }));
@@ -18,6 +30,10 @@ void EditorTest::SetUp()
 void EditorTest::TearDown()
 {
     StowletTestFrame::chooseSkinFile = &StowletTestFrame::ShowSkinFileDialog;
+    StowletTestFrame::chooseSaveFile = &StowletTestFrame::ShowSaveSkinDialog;
+    StowletTestFrame::askSaveChanges = &StowletTestFrame::AskSaveChanges;
+    StowletTestFrame::askCopyPictures = &StowletTestFrame::AskCopyPictures;
+    StowletTestFrame::reportError = &StowletTestFrame::ShowError;
     if (frame)
         DestroyNow(frame);
     frame = nullptr;

@@ -45,6 +45,11 @@ protected:
 
     StowletTestFrame* frame = nullptr;
     wxString startDir;
+    // Every message the frame showed the user, in order (no box is shown in the tests).
+    std::vector<wxString> errors;
+    // The questions the frame asked about unsaved changes, each answered by changesAnswer.
+    int changesAsked = 0;
+    int changesAnswer = wxID_NO;
     size_t logMark = 0;
 };
 

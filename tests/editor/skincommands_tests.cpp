@@ -65,6 +65,7 @@ protected:
             ++dialogs;
             return path;
         };
+        StowletTestFrame::chooseSaveFile = StowletTestFrame::chooseSkinFile;
     }
     int dialogs = 0;
     TempDir dir;
@@ -85,38 +86,61 @@ TEST_F(SkinCommandTest, TheDialogIsAnOpenDialogForSkinFiles)
     dialog->Destroy();
 }
 
+// Save asks for a file the first time only; Load asks every time.
 TEST_F(SkinCommandTest, ButtonAndMenuItemReachTheSameCommands)
 {
     const wxString path = dir.File("skin.xml");
     Answer(path);
     Press(5003);
     ChooseMenu(5003);
-    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(NewLogLines(), (std::vector<std::string> { "SKIN_SAVED", "SKIN_SAVED" }));
 
     MarkLog();
     Press(5000);
     ChooseMenu(5000);
-    EXPECT_EQ(dialogs, 4);
+    EXPECT_EQ(dialogs, 3);
     EXPECT_EQ(NewLogLines(), (std::vector<std::string> { "SKIN_LOADED", "SKIN_LOADED" }));
 }
 
-TEST_F(SkinCommandTest, SaveWritesExactlyTheChosenFileAndOverwrites)
+TEST_F(SkinCommandTest, TheSaveDialogAsksBeforeAnOverwrite)
 {
-    // Typed without an extension: used as typed. An existing file is overwritten unasked.
-    const wxString path = dir.File("noextension");
-    ASSERT_TRUE(wxFFile(path, "w").Write("old contents"));
+    wxFileDialog* dialog = StowletTestFrame::CreateSaveSkinDialog(frame);
+    EXPECT_EQ(dialog->GetMessage(), "Select a file");
+    EXPECT_EQ(dialog->GetWildcard(), "wxStowlet XML Skin-files (*.xml)|*.xml");
+    EXPECT_TRUE(dialog->HasFlag(wxFD_SAVE));
+    EXPECT_TRUE(dialog->HasFlag(wxFD_OVERWRITE_PROMPT));
+    dialog->Destroy();
+    const std::pair<const char*, const char*> names[] = { { "/a/skin", "/a/skin.xml" },
+        { "/a/skin.xml", "/a/skin.xml" }, { "/a/skin.XML", "/a/skin.XML" },
+        { "/a.b/skin", "/a.b/skin.xml" }, { "/a/skin.old", "/a/skin.old" } };
+    for (const auto& [typed, used] : names)
+        EXPECT_EQ(StowletTestFrame::WithSkinExtension(typed), used);
+}
+
+TEST_F(SkinCommandTest, SaveAsWritesTheChosenFileAndMakesItCurrent)
+{
+    const wxString path = dir.File("first.xml");
     Answer(path);
     const int tabs = palette()->GetTabCount();
-    Press(5003);
-    EXPECT_FALSE(wxFileExists(path + ".xml"));
+    ChooseMenu(wxID_SAVEAS);
     const wxString text = ReadFile(path);
     EXPECT_TRUE(text.Contains("<wxStowletSkin")) << text;
     // The artwork lies in another tree than the chosen folder: named by its absolute path.
     EXPECT_TRUE(text.Contains("\"" STOWLET_SOURCE_DIR "/res/TAB_Skin_Left.PNG\"")) << text;
-    EXPECT_FALSE(text.Contains("old contents"));
     EXPECT_EQ(NewLogLines(), std::vector<std::string> { "SKIN_SAVED" });
     EXPECT_EQ(palette()->GetTabCount(), tabs);
+    EXPECT_EQ(frame->GetSkinFile(), path);
+    EXPECT_EQ(frame->GetTitle(), "wxStowlet SkinEditor - first.xml");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), dir.path);
+
+    // Save as again: a second file, which becomes the current one.
+    Answer(dir.File("second.xml"));
+    ChooseMenu(wxID_SAVEAS);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_TRUE(wxFileExists(dir.File("second.xml")));
+    EXPECT_EQ(frame->GetTitle(), "wxStowlet SkinEditor - second.xml");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SkinCommandTest, CancelledSaveWritesNothing)
@@ -125,6 +149,7 @@ TEST_F(SkinCommandTest, CancelledSaveWritesNothing)
     Press(5003);
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(NewLogLines().empty());
+    EXPECT_EQ(frame->GetSkinFile(), "");
 }
 
 TEST_F(SkinCommandTest, LoadAppliesTheSkinThenRefreshesTheSheet)

@@ -27,7 +27,7 @@ TEST_F(EditorTest, FrameOpensCentredAtItsMinimumSize)
 
     wxStatusBar* status = frame->GetStatusBar();
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->GetFieldsCount(), 1);
+    EXPECT_EQ(status->GetFieldsCount(), 2); // what the pointer is over, the skin's folder
     EXPECT_EQ(status->GetId(), 0);
     EXPECT_EQ(status->GetName(), "status_line");
 }

@@ -58,48 +58,54 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
 TEST_F(EditorTest, MenusHoldTheCommandsWithTheirAccelerators)
 {
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
     EXPECT_EQ(bar->GetMenuLabelText(0), "File");
-    EXPECT_EQ(bar->GetMenuLabelText(1), "View");
+    EXPECT_EQ(bar->GetMenuLabelText(1), "Edit");
+    EXPECT_EQ(bar->GetMenuLabelText(2), "View");
 
     struct Entry
     {
-        int id;
+        int id; // wxID_ANY: a submenu
         const char* label;
         const char* accel; // empty: none
     };
-    const Entry file[] = { { 5000, "Load skin", "Ctrl+O" }, { 5003, "Save skin", "Ctrl+S" },
-        { wxID_SEPARATOR, "", "" }, { 5006, "Exit", "Alt+F4" } };
-    wxMenuItemList& fileItems = bar->GetMenu(0)->GetMenuItems();
-    ASSERT_EQ(fileItems.GetCount(), 4u);
-    int i = 0;
-    for (wxMenuItem* item : fileItems) {
-        const Entry& e = file[i++];
-        EXPECT_EQ(item->GetId(), e.id);
-        if (e.id == wxID_SEPARATOR)
-            continue;
-        EXPECT_EQ(item->GetItemLabelText(), e.label);
-        std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-        ASSERT_TRUE(accel) << e.label;
-        EXPECT_EQ(accel->ToString(), e.accel);
-    }
-
-    const Entry view[] = { { 10025, "Properties", "" }, { 10026, "Stowlet", "" },
-        { 10027, "Log Window", "" }, { 10028, "Status Bar", "" } };
-    wxMenuItemList& viewItems = bar->GetMenu(1)->GetMenuItems();
-    ASSERT_EQ(viewItems.GetCount(), 4u);
-    i = 0;
-    for (wxMenuItem* item : viewItems) {
-        const Entry& e = view[i++];
-        EXPECT_EQ(item->GetId(), e.id);
-        EXPECT_EQ(item->GetItemLabelText(), e.label);
+    // Menus are checked entry by entry: id, label, accelerator.
+    auto check = [](wxMenu* menu, std::initializer_list<Entry> entries) {
+        wxMenuItemList& items = menu->GetMenuItems();
+        ASSERT_EQ(items.GetCount(), entries.size());
+        auto e = entries.begin();
+        for (wxMenuItem* item : items) {
+            SCOPED_TRACE(e->label);
+            if (e->id != wxID_ANY) {
+                EXPECT_EQ(item->GetId(), e->id);
+            } else {
+                EXPECT_TRUE(item->IsSubMenu());
+            }
+            if (e->id != wxID_SEPARATOR) {
+                EXPECT_EQ(item->GetItemLabelText(), e->label);
+                std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+                EXPECT_EQ(accel ? accel->ToString() : wxString(), e->accel);
+            }
+            ++e;
+        }
+    };
+    check(bar->GetMenu(0),
+        { { 5002, "New skin", "Ctrl+N" }, { 5000, "Load skin", "Ctrl+O" },
+            { wxID_ANY, "Recent skins", "" }, { 5003, "Save skin", "Ctrl+S" },
+            { wxID_SAVEAS, "Save skin as...", "Ctrl+Shift+S" },
+            { wxID_REVERT_TO_SAVED, "Revert", "" }, { wxID_SEPARATOR, "", "" },
+            { 5006, "Exit", "Alt+F4" } });
+    check(bar->GetMenu(1), { { wxID_UNDO, "Undo", "Ctrl+Z" }, { wxID_REDO, "Redo", "Ctrl+Y" } });
+    check(bar->GetMenu(2),
+        { { 10025, "Properties", "" }, { 10026, "Stowlet", "" }, { 10027, "Log Window", "" },
+            { 10028, "Status Bar", "" } });
+    for (wxMenuItem* item : bar->GetMenu(2)->GetMenuItems())
         EXPECT_TRUE(item->IsCheckable());
-    }
 
     // A second menu bar replaces the first.
     frame->CreateMenuBar();
     EXPECT_NE(frame->GetMenuBar(), nullptr);
-    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 2u);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 3u);
 }
 
 TEST_F(EditorTest, ViewMenuTogglesPanesAndItsMarksFollow)
@@ -144,7 +150,7 @@ TEST_F(EditorTest, ViewStatusBarRemovesAndRecreatesIt)
     wxStatusBar* bar = frame->GetStatusBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(MenuChecked(10028));
-    EXPECT_EQ(bar->GetFieldsCount(), 1);
+    EXPECT_EQ(bar->GetFieldsCount(), 2); // what the pointer is over, the skin's folder
     EXPECT_EQ(bar->GetId(), 0);
     EXPECT_EQ(bar->GetName(), "status_line");
     EXPECT_TRUE(bar->HasFlag(wxSTB_SIZEGRIP));

@@ -232,6 +232,8 @@ TEST(GalleryEditor, LoadsEachSkinThroughTheEditorsCommands)
         SCOPED_TRACE(name);
         wxString chosen = SkinFile(name);
         StowletTestFrame::chooseSkinFile = [&chosen](wxWindow*) { return std::optional(chosen); };
+        StowletTestFrame::chooseSaveFile = StowletTestFrame::chooseSkinFile;
+        StowletTestFrame::askCopyPictures = [](wxWindow*) { return false; };
         frame->m_log->Clear();
         ASSERT_TRUE(frame->ProcessCommand(ID_LOAD_SKIN));
         DeliverQueuedEvents();
@@ -245,13 +247,15 @@ TEST(GalleryEditor, LoadsEachSkinThroughTheEditorsCommands)
 
         const auto images = AbsoluteImagesOf(p);
         chosen = temp.File("saved.xml");
-        ASSERT_TRUE(frame->ProcessCommand(ID_SAVE_SKIN));
+        ASSERT_TRUE(frame->ProcessCommand(ID_SAVE_SKIN_AS));
         DeliverQueuedEvents();
         ASSERT_TRUE(frame->ProcessCommand(ID_LOAD_SKIN));
         DeliverQueuedEvents();
         EXPECT_EQ(AbsoluteImagesOf(p), images);
     }
     StowletTestFrame::chooseSkinFile = &StowletTestFrame::ShowSkinFileDialog;
+    StowletTestFrame::chooseSaveFile = &StowletTestFrame::ShowSaveSkinDialog;
+    StowletTestFrame::askCopyPictures = &StowletTestFrame::AskCopyPictures;
     DestroyNow(frame);
     DeliverQueuedEvents();
     wxSetWorkingDirectory(startDir);

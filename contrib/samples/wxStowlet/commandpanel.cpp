@@ -251,6 +251,7 @@ void StowletTestFrame::OnSwapItems(wxCommandEvent&)
 void StowletTestFrame::OnToggleSkin(wxCommandEvent&)
 {
     const bool enable = m_toggleSkin->GetValue();
+    const SkinState before = CaptureSkin(*m_palette);
     m_palette->EnableSkin(enable);
     // SetPropertyValue raises no change event, so the sheet does not write back.
     static const char* const rows[]
@@ -260,4 +261,5 @@ void StowletTestFrame::OnToggleSkin(wxCommandEvent&)
         if (wxPGProperty* property = m_propertyGrid->GetPropertyByName(name))
             m_propertyGrid->SetPropertyValue(property, enable);
     }
+    RecordSkinChange(_("Toggle skin"), before);
 }

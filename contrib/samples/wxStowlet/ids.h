@@ -51,6 +51,14 @@ enum {
     ID_LOAD_SKIN = wxID_OPEN,
     ID_SAVE_SKIN = wxID_SAVE,
     ID_EXIT = wxID_EXIT,
+    ID_NEW_SKIN = wxID_NEW,
+    ID_SAVE_SKIN_AS = wxID_SAVEAS,
+    ID_REVERT_SKIN = wxID_REVERT_TO_SAVED,
+    ID_UNDO = wxID_UNDO,
+    ID_REDO = wxID_REDO,
+    // The recent skins are wxID_FILE1 to wxID_FILE9.
+    ID_RECENT_FIRST = wxID_FILE1,
+    ID_RECENT_LAST = wxID_FILE9,
 
     ID_STATUSBAR = 0
 };

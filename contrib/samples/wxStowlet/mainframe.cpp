@@ -1,7 +1,13 @@
 // The main frame: construction, the docked panes, the menus, the status bar and the id table.
 #include "mainframe.h"
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
+#include <wx/cmdproc.h>
+#include <wx/config.h>
+#include <wx/dnd.h>
+#include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/propgrid/propgrid.h>
@@ -13,6 +19,33 @@
 #include <wxstowlet/stowlet.h>
 
 #include "ids.h"
+#include "skinhistory.h"
+
+namespace {
+
+// A skin file dropped onto the window is loaded once the drop is over (the question about
+// unsaved changes is modal); only the first of several files is taken.
+class SkinDropTarget : public wxFileDropTarget
+{
+public:
+    explicit SkinDropTarget(StowletTestFrame* frame)
+        : m_frame(frame)
+    {
+    }
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
+    {
+        if (files.empty())
+            return false;
+        const wxString file = files[0];
+        m_frame->CallAfter([frame = m_frame, file] { frame->OpenSkin(file); });
+        return true;
+    }
+
+private:
+    StowletTestFrame* m_frame;
+};
+
+} // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(StowletTestFrame, wxFrame);
 
@@ -48,6 +81,13 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_BUTTON(ID_SAVE_SKIN, StowletTestFrame::OnSaveSkin)
     EVT_MENU(ID_SAVE_SKIN, StowletTestFrame::OnSaveSkin)
     EVT_MENU(ID_EXIT, StowletTestFrame::OnExit)
+    EVT_MENU(ID_NEW_SKIN, StowletTestFrame::OnNewSkin)
+    EVT_MENU(ID_SAVE_SKIN_AS, StowletTestFrame::OnSaveSkinAs)
+    EVT_MENU(ID_REVERT_SKIN, StowletTestFrame::OnRevertSkin)
+    EVT_MENU_RANGE(ID_RECENT_FIRST, ID_RECENT_LAST, StowletTestFrame::OnRecentSkin)
+    EVT_MENU(ID_UNDO, StowletTestFrame::OnUndo)
+    EVT_MENU(ID_REDO, StowletTestFrame::OnRedo)
+    EVT_CLOSE(StowletTestFrame::OnClose)
 
     EVT_MENU(ID_VIEW_PROPERTIES, StowletTestFrame::OnViewProperties)
     EVT_MENU(ID_VIEW_PALETTE, StowletTestFrame::OnViewPalette)
@@ -119,13 +159,23 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     // The sheet is filled only once the panes have their sizes and the control its layout.
     m_palette->UpdateLayout();
     PopulatePropertyGrid();
+    m_startupSkin = CaptureSkin(*m_palette);
+    m_history = new SkinHistory(this);
+    m_recent = new wxFileHistory(9, ID_RECENT_FIRST);
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_recent->Load(*config);
     CreateMenuBar();
     CreateEditorStatusBar();
+    SetDropTarget(new SkinDropTarget(this));
+    m_palette->Bind(wxEVT_MOTION, &StowletTestFrame::OnPaletteMotion, this);
+    m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
     Centre(wxBOTH);
 }
 
 StowletTestFrame::~StowletTestFrame()
 {
+    delete m_recent;
+    delete m_history;
     // Removes the manager's event handler from the frame before either goes away.
     m_manager.UnInit();
 }
@@ -135,6 +185,14 @@ StowletTestFrame::~StowletTestFrame()
 void StowletTestFrame::CreateMenuBar()
 {
     if (wxMenuBar* old = GetMenuBar()) {
+        if (m_recent) {
+            // A copy: RemoveMenu changes the list.
+            const wxList menus = m_recent->GetMenus();
+            for (wxObject* menu : menus)
+                m_recent->RemoveMenu(static_cast<wxMenu*>(menu));
+        }
+        if (m_history)
+            m_history->SetEditMenu(nullptr);
         SetMenuBar(nullptr);
         delete old;
     }
@@ -142,10 +200,28 @@ void StowletTestFrame::CreateMenuBar()
     SetMenuBar(bar);
 
     wxMenu* file = new wxMenu;
+    file->Append(ID_NEW_SKIN, _("New skin\tCtrl+N"), wxEmptyString);
     file->Append(ID_LOAD_SKIN, _("Load skin\tCtrl+O"), wxEmptyString);
+    wxMenu* recent = new wxMenu;
+    file->AppendSubMenu(recent, _("Recent skins"));
     file->Append(ID_SAVE_SKIN, _("Save skin\tCtrl+S"), wxEmptyString);
+    file->Append(ID_SAVE_SKIN_AS, _("Save skin as...\tCtrl+Shift+S"), wxEmptyString);
+    file->Append(ID_REVERT_SKIN, _("Revert"), wxEmptyString);
     file->AppendSeparator();
     file->Append(ID_EXIT, _("Exit\tAlt+F4"), wxEmptyString);
+    if (m_recent) {
+        m_recent->UseMenu(recent);
+        m_recent->AddFilesToMenu(recent);
+    }
+
+    // The labels are set by the undo stack: "Undo TabHeight", with the accelerators.
+    wxMenu* edit = new wxMenu;
+    edit->Append(ID_UNDO, _("&Undo\tCtrl+Z"), wxEmptyString);
+    edit->Append(ID_REDO, _("&Redo\tCtrl+Y"), wxEmptyString);
+    if (m_history) {
+        m_history->SetEditMenu(edit);
+        m_history->SetMenuStrings();
+    }
 
     wxMenu* view = new wxMenu;
     view->AppendCheckItem(ID_VIEW_PROPERTIES, _("Properties"), wxEmptyString);
@@ -154,12 +230,51 @@ void StowletTestFrame::CreateMenuBar()
     view->AppendCheckItem(ID_VIEW_STATUSBAR, _("Status Bar"), wxEmptyString);
 
     bar->Append(file, _("File"));
+    bar->Append(edit, _("Edit"));
     bar->Append(view, _("View"));
+
+    // Ctrl+Shift+Z redoes too, as in most editors on GTK.
+    wxAcceleratorEntry redo(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_REDO);
+    SetAcceleratorTable(wxAcceleratorTable(1, &redo));
 }
 
 void StowletTestFrame::CreateEditorStatusBar()
 {
-    CreateStatusBar(1, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, ID_STATUSBAR, "status_line");
+    // Field 0: what the pointer is over in the palette (and menu help); field 1: the skin's folder.
+    CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, ID_STATUSBAR, "status_line");
+    const int widths[] = { -1, -2 };
+    GetStatusBar()->SetStatusWidths(2, widths);
+    UpdateDocumentState();
+}
+
+// What the pointer is over, from the same rectangles the control paints and hits.
+void StowletTestFrame::OnPaletteMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    wxString text;
+    const wxPoint at = event.GetPosition();
+    for (int t = 0; event.GetEventType() == wxEVT_MOTION && t < m_palette->GetTabCount(); ++t) {
+        const wxStowletTab* tab = m_palette->GetTab(t);
+        if (tab->rect.Contains(at)) {
+            text = wxString::Format(_("Tab %d: %s"), t, tab->GetCaption());
+            break;
+        }
+        if (!tab->clientRect.Contains(at))
+            continue;
+        for (int i = std::max(tab->firstVisible, 0);
+             i < tab->lastVisible && i < tab->GetItemCount(); ++i) {
+            const wxStowletItem* item = tab->GetItem(i);
+            if (item->GetControlRect().Contains(at)) {
+                text = wxString::Format(_("Item %d of tab %d: %s"), i, t, item->GetCaption());
+                break;
+            }
+        }
+        break;
+    }
+    if (wxStatusBar* bar = GetStatusBar()) {
+        if (bar->GetStatusText(0) != text)
+            bar->SetStatusText(text, 0);
+    }
 }
 
 // ---- panes ---------------------------------------------------------------------------------

@@ -11,7 +11,12 @@
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
+#include "skinstate.h"
+
 class wxButton;
+class wxCloseEvent;
+class wxCommandProcessor;
+class wxFileHistory;
 class wxCheckBox;
 class wxFileDialog;
 class wxPanel;
@@ -59,6 +64,45 @@ public:
     // How the commands choose their file: the real dialog unless a test replaces it.
     using SkinFileChooser = std::function<std::optional<wxString>(wxWindow* parent)>;
     static SkinFileChooser chooseSkinFile;
+    // The save dialog of "Save skin as..." (and of the first "Save skin"): "Select a file",
+    // asks before an overwrite; the caller destroys it.
+    static wxFileDialog* CreateSaveSkinDialog(wxWindow* parent);
+    // Shows it; the confirmed path with ".xml" added when the name has no extension.
+    static std::optional<wxString> ShowSaveSkinDialog(wxWindow* parent);
+    static SkinFileChooser chooseSaveFile;
+    // fileName with ".xml" added when its name has no extension.
+    static wxString WithSkinExtension(const wxString& fileName);
+    // The answer to "Save changes to ...?": wxID_YES (Save), wxID_NO (Don't Save) or wxID_CANCEL.
+    using ChangesQuestion = std::function<int(wxWindow* parent, const wxString& fileName)>;
+    static int AskSaveChanges(wxWindow* parent, const wxString& fileName);
+    static ChangesQuestion askSaveChanges;
+    // Whether "Save skin as..." copies the skin's pictures next to the new file: by default the
+    // answer of the save dialog's check box.
+    using CopyQuestion = std::function<bool(wxWindow* parent)>;
+    static bool AskCopyPictures(wxWindow* parent);
+    static CopyQuestion askCopyPictures;
+    // Shows an error message to the user.
+    using ErrorReporter = std::function<void(wxWindow* parent, const wxString& message)>;
+    static void ShowError(wxWindow* parent, const wxString& message);
+    static ErrorReporter reportError;
+
+    // --- the skin document (skincommands.cpp) --------------------------------------------
+    // Loads fileName as an undoable change, after asking about unsaved changes; a file that
+    // cannot be read or is not a skin is refused with a message before anything changes.
+    bool OpenSkin(const wxString& fileName);
+    // Writes the skin to fileName and makes it the current file; a message on failure.
+    bool SaveSkinTo(const wxString& fileName);
+    // Asks about unsaved changes; false when the user cancelled (or saving failed).
+    bool ConfirmDiscard();
+    bool IsModified() const;
+    const wxString& GetSkinFile() const { return m_skinFile; }
+    wxCommandProcessor* GetHistory() const { return m_history; }
+    // Records a change already made to the control (before and after) as an undoable step.
+    void RecordSkinChange(const wxString& name, const SkinState& before);
+    // Puts the control and the sheet into state (undo, redo, New skin).
+    void RestoreSkin(const SkinState& state);
+    // The title and the status bar's folder after a change of the file or of its modified mark.
+    void UpdateDocumentState();
 
     // Child windows, owned and destroyed by the toolkit. Tests and the property sheet read
     // them directly.
@@ -93,6 +137,24 @@ public:
     wxSpinCtrl* m_swapItemSecond = nullptr;
 
 private:
+    // skincommands.cpp
+    void OnNewSkin(wxCommandEvent& event);
+    void OnSaveSkinAs(wxCommandEvent& event);
+    void OnRevertSkin(wxCommandEvent& event);
+    void OnRecentSkin(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    // Loads without asking; false (and a message) when refused or failing.
+    bool LoadSkinFile(const wxString& fileName, const wxString& commandName);
+    bool SaveSkinAs();
+    void CopyPicturesNextTo(const wxString& fileName);
+
+    wxString m_skinFile; // the current skin file, empty before the first load or save
+    SkinState m_startupSkin; // what "New skin" goes back to
+    wxCommandProcessor* m_history = nullptr;
+    wxFileHistory* m_recent = nullptr;
+
     // commandpanel.cpp
     void CreateCommandPanel(wxPanel* panel);
     void SetInitialRanges();
@@ -108,6 +170,7 @@ private:
     void OnUpdateViewLog(wxUpdateUIEvent& event);
     void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
     void CreateEditorStatusBar();
+    void OnPaletteMotion(wxMouseEvent& event);
 
     // command panel handlers
     void OnAddTab(wxCommandEvent& event);

@@ -2,8 +2,10 @@
 // an edit of a row reaches the control. One table maps each row name to the control's getter
 // and setter; the layout below only says where each row goes.
 #include <cstdlib>
+#include <iterator>
 
 #include <wx/checkbox.h>
+#include <wx/filefn.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/wupdlock.h>
@@ -321,6 +323,58 @@ bool AnySkinBitmapsUsed(const wxStowlet& control)
 
 } // namespace
 
+// ---- snapshots of the whole skin ----------------------------------------------------------------
+
+SkinState CaptureSkin(const wxStowlet& control)
+{
+    SkinState state;
+    for (const Setting& setting : kSettings)
+        state.settings.push_back(setting.get(control));
+    control.GetTabIcons(state.tabIcons, state.tabIconWidth, state.tabIconHeight);
+    control.GetItemIcons(state.itemIcons, state.itemIconWidth, state.itemIconHeight);
+    state.folder = wxGetCwd();
+    return state;
+}
+
+void ApplySkin(wxStowlet& control, const SkinState& state)
+{
+    if (state.settings.size() != std::size(kSettings))
+        return;
+    if (!state.folder.empty())
+        wxSetWorkingDirectory(state.folder);
+    for (size_t i = 0; i < state.settings.size(); ++i)
+        kSettings[i].apply(control, state.settings[i]);
+    control.SetTabIcons(state.tabIcons, state.tabIconWidth, state.tabIconHeight, true);
+    control.SetItemIcons(state.itemIcons, state.itemIconWidth, state.itemIconHeight, true);
+    control.UpdateLayout();
+    control.Refresh();
+}
+
+void SkinState::ForEachPath(const std::function<void(wxString& path)>& visit)
+{
+    if (settings.size() != std::size(kSettings))
+        return;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        if (kSettings[i].kind == Kind::Image) {
+            wxString path = settings[i].GetString();
+            visit(path);
+            settings[i] = path;
+        } else if (kSettings[i].kind == Kind::Background) {
+            const wxToolObjectBackgroundInfo* info
+                = wxToolObjectBackgroundInfoFromVariant(settings[i]);
+            if (!info)
+                continue;
+            wxToolObjectBackgroundInfo changed = *info;
+            for (int state = 0; state < 3; ++state)
+                for (int part = 0; part < 3; ++part)
+                    visit(changed.Set(state).Field(part));
+            settings[i] = WXVARIANT(changed);
+        }
+    }
+    visit(tabIcons);
+    visit(itemIcons);
+}
+
 // ---- the frame's three functions --------------------------------------------------------------
 
 void StowletTestFrame::PopulatePropertyGrid()
@@ -363,6 +417,7 @@ void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
     wxVariant value = row->GetValue();
     if (value.IsNull())
         return;
+    const SkinState before = CaptureSkin(*m_palette);
     switch (setting->kind) {
     case Kind::Length:
         value = std::labs(value.GetLong());
@@ -380,4 +435,5 @@ void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
         break;
     }
     setting->apply(*m_palette, value);
+    RecordSkinChange(setting->name, before);
 }

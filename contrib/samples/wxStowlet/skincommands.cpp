@@ -1,24 +1,143 @@
-// Loading and saving skins: the commands only choose a file and hand it to the control, whose
-// notifications then reach the event log from the event loop.
+// The skin as a document: New, Load, Save, Save As, Revert and the recent files, the question
+// about unsaved changes, the error messages, and the title with its modified mark. The control
+// reads and writes the files; its notifications reach the event log from the event loop.
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 
+#include <wx/checkbox.h>
+#include <wx/cmdproc.h>
+#include <wx/config.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
 
 #include <wxstowlet/stowlet.h>
 
 #include "mainframe.h"
+#include "skinhistory.h"
+
+namespace {
+
+const char* const kSkinWildcard = "wxStowlet XML Skin-files (*.xml)|*.xml";
+
+// Collects what the control logs during one call, so that a failure is reported once, in one
+// message that names the file, instead of as a row of toolkit boxes.
+class CapturedLog : public wxLog
+{
+public:
+    CapturedLog()
+        : m_previous(wxLog::SetActiveTarget(this))
+    {
+    }
+    ~CapturedLog() override { wxLog::SetActiveTarget(m_previous); }
+    const wxString& Text() const { return m_text; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level > wxLOG_Warning)
+            return;
+        if (!m_text.empty())
+            m_text += "\n";
+        m_text += msg;
+    }
+
+private:
+    wxLog* m_previous;
+    wxString m_text;
+};
+
+// Why fileName is not a skin, or empty when its first element is wxStowletSkin. Only the start
+// of the file is read: the control's own reader checks the rest.
+wxString NotASkinReason(const wxString& fileName)
+{
+    if (!wxFileName::FileExists(fileName))
+        return _("the file does not exist or is not a regular file");
+    std::ifstream in(fileName.fn_str(), std::ios::binary);
+    if (!in)
+        return _("the file cannot be read");
+    std::string head(4096, '\0');
+    in.read(&head[0], std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    size_t at = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (;;) {
+        at = head.find_first_not_of(" \t\r\n", at);
+        if (at == std::string::npos || head[at] != '<')
+            return _("it is not an XML document");
+        const char* close;
+        if (head.compare(at, 2, "<?") == 0)
+            close = "?>";
+        else if (head.compare(at, 4, "<!--") == 0)
+            close = "-->";
+        else
+            break;
+        at = head.find(close, at);
+        if (at == std::string::npos)
+            return _("it is not an XML document");
+        at += std::strlen(close);
+    }
+    const size_t end = head.find_first_of(" \t\r\n/>", at + 1);
+    const std::string root = head.substr(at + 1, end == std::string::npos ? 0 : end - at - 1);
+    if (root != "wxStowletSkin")
+        return wxString::Format(_("its root element is \"%s\", not \"wxStowletSkin\""),
+            wxString::FromUTF8(root.substr(0, 64)));
+    return wxString();
+}
+
+wxString DisplayName(const wxString& fileName)
+{
+    return fileName.empty() ? wxString(_("Untitled")) : wxFileName(fileName).GetFullName();
+}
+
+// A picture's name in its new folder: its own name, or with "-2", "-3"... before the
+// extension when another picture of that name is already there.
+wxString FreeNameIn(const wxString& folder, const wxString& source)
+{
+    wxFileName name(folder, wxFileName(source).GetFullName());
+    const wxString stem = name.GetName();
+    for (int n = 2; name.FileExists(); ++n) {
+        if (wxFileName(source).SameAs(name))
+            break;
+        // The same bytes under the same name need no second copy.
+        std::ifstream a(source.fn_str(), std::ios::binary),
+            b(name.GetFullPath().fn_str(), std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(a), {})
+            == std::string(std::istreambuf_iterator<char>(b), {}))
+            break;
+        name.SetName(wxString::Format("%s-%d", stem, n));
+    }
+    return name.GetFullName();
+}
+
+} // namespace
+
+// ---- dialogs and questions (replaceable by tests) -------------------------------------------
 
 StowletTestFrame::SkinFileChooser StowletTestFrame::chooseSkinFile
     = &StowletTestFrame::ShowSkinFileDialog;
+StowletTestFrame::SkinFileChooser StowletTestFrame::chooseSaveFile
+    = &StowletTestFrame::ShowSaveSkinDialog;
+StowletTestFrame::ChangesQuestion StowletTestFrame::askSaveChanges
+    = &StowletTestFrame::AskSaveChanges;
+StowletTestFrame::CopyQuestion StowletTestFrame::askCopyPictures
+    = &StowletTestFrame::AskCopyPictures;
+StowletTestFrame::ErrorReporter StowletTestFrame::reportError = &StowletTestFrame::ShowError;
 
 wxFileDialog* StowletTestFrame::CreateSkinFileDialog(wxWindow* parent)
 {
-    // The toolkit's default style in both commands: an open dialog that asks nothing before an
-    // overwrite, demands no existing file and adds no extension.
+    // The toolkit's default style: an open dialog that demands no existing file.
     wxFileDialog* dialog = new wxFileDialog(parent, _("Select a file"), wxEmptyString,
         wxEmptyString, wxFileSelectorDefaultWildcardStr, wxFD_DEFAULT_STYLE, wxDefaultPosition,
         wxDefaultSize, "filedlg");
-    dialog->SetWildcard(_("wxStowlet XML Skin-files (*.xml)|*.xml"));
+    dialog->SetWildcard(_(kSkinWildcard));
     return dialog;
 }
 
@@ -32,21 +151,308 @@ std::optional<wxString> StowletTestFrame::ShowSkinFileDialog(wxWindow* parent)
     return path;
 }
 
-void StowletTestFrame::OnSaveSkin(wxCommandEvent&)
+// The save dialog's own check box: copy the pictures next to the new file. Its last answer is
+// what AskCopyPictures gives, so the question needs no second dialog.
+namespace {
+
+class CopyPicturesControl : public wxPanel
 {
-    // A failed save is reported by the toolkit's file stream in its own log.
-    if (std::optional<wxString> path = chooseSkinFile(this))
-        m_palette->SaveSkin(*path);
+public:
+    explicit CopyPicturesControl(wxWindow* parent)
+        : wxPanel(parent)
+    {
+        m_box = new wxCheckBox(this, wxID_ANY, _("Copy the pictures next to the skin file"));
+        wxBoxSizer* sizer = new wxBoxSizer(wxHORIZONTAL);
+        sizer->Add(m_box, 0, wxALL, 2);
+        SetSizerAndFit(sizer);
+    }
+    bool IsChecked() const { return m_box->GetValue(); }
+
+private:
+    wxCheckBox* m_box;
+};
+
+bool g_copyPicturesChecked = false;
+
+wxWindow* CreateCopyPicturesControl(wxWindow* parent) { return new CopyPicturesControl(parent); }
+
+} // namespace
+
+wxFileDialog* StowletTestFrame::CreateSaveSkinDialog(wxWindow* parent)
+{
+    wxFileDialog* dialog = new wxFileDialog(parent, _("Select a file"), wxEmptyString,
+        wxEmptyString, _(kSkinWildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition,
+        wxDefaultSize, "filedlg");
+    dialog->SetExtraControlCreator(&CreateCopyPicturesControl);
+    return dialog;
+}
+
+wxString StowletTestFrame::WithSkinExtension(const wxString& fileName)
+{
+    wxFileName name(fileName);
+    if (!name.HasExt())
+        name.SetExt("xml");
+    return name.GetFullPath();
+}
+
+std::optional<wxString> StowletTestFrame::ShowSaveSkinDialog(wxWindow* parent)
+{
+    wxFileDialog* dialog = CreateSaveSkinDialog(parent);
+    std::optional<wxString> path;
+    g_copyPicturesChecked = false;
+    if (dialog->ShowModal() == wxID_OK) {
+        path = WithSkinExtension(dialog->GetPath());
+        if (auto* extra = dynamic_cast<CopyPicturesControl*>(dialog->GetExtraControl()))
+            g_copyPicturesChecked = extra->IsChecked();
+    }
+    dialog->Destroy();
+    return path;
+}
+
+int StowletTestFrame::AskSaveChanges(wxWindow* parent, const wxString& fileName)
+{
+    wxMessageDialog dialog(parent,
+        wxString::Format(_("Save changes to %s?"), DisplayName(fileName)),
+        _("wxStowlet SkinEditor"), wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
+    dialog.SetExtendedMessage(_("Your changes will be lost if you don't save them."));
+    dialog.SetYesNoCancelLabels(_("&Save"), _("&Don't Save"), _("Cancel"));
+    return dialog.ShowModal();
+}
+
+bool StowletTestFrame::AskCopyPictures(wxWindow*) { return g_copyPicturesChecked; }
+
+void StowletTestFrame::ShowError(wxWindow* parent, const wxString& message)
+{
+    wxMessageBox(message, _("wxStowlet SkinEditor"), wxOK | wxICON_ERROR, parent);
+}
+
+// ---- the document's state -------------------------------------------------------------------
+
+bool StowletTestFrame::IsModified() const { return m_history && m_history->IsDirty(); }
+
+void StowletTestFrame::UpdateDocumentState()
+{
+    wxString title = _("wxStowlet SkinEditor");
+    if (!m_skinFile.empty() || IsModified())
+        title += " - " + DisplayName(m_skinFile) + (IsModified() ? "*" : "");
+    if (GetTitle() != title)
+        SetTitle(title);
+    if (wxStatusBar* bar = GetStatusBar()) {
+        if (bar->GetFieldsCount() > 1)
+            bar->SetStatusText(
+                m_skinFile.empty() ? wxString() : wxFileName(m_skinFile).GetPath(), 1);
+    }
+    if (m_history)
+        m_history->SetMenuStrings();
+}
+
+void StowletTestFrame::RecordSkinChange(const wxString& name, const SkinState& before)
+{
+    m_history->Submit(new SkinChangeCommand(this, name, before, CaptureSkin(*m_palette)));
+}
+
+void StowletTestFrame::RestoreSkin(const SkinState& state)
+{
+    ApplySkin(*m_palette, state);
+    UpdatePropertyGrid();
+}
+
+bool StowletTestFrame::ConfirmDiscard()
+{
+    if (!IsModified())
+        return true;
+    switch (askSaveChanges(this, m_skinFile)) {
+    case wxID_YES:
+        return m_skinFile.empty() ? SaveSkinAs() : SaveSkinTo(m_skinFile);
+    case wxID_NO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+bool StowletTestFrame::LoadSkinFile(const wxString& fileName, const wxString& commandName)
+{
+    const wxString path = wxFileName(fileName).GetAbsolutePath();
+    const wxString reason = NotASkinReason(path);
+    if (!reason.empty()) {
+        reportError(this, wxString::Format(_("Cannot load the skin \"%s\": %s."), path, reason));
+        return false;
+    }
+    const SkinState before = CaptureSkin(*m_palette);
+    bool loaded;
+    wxString details;
+    {
+        CapturedLog log;
+        loaded = m_palette->LoadSkin(path);
+        details = log.Text();
+    }
+    // Laid out again whatever the load gave; the sheet is refilled by OnSkinLoaded.
+    m_palette->UpdateLayout();
+    if (!loaded) {
+        // A failed load changes nothing but the working directory.
+        wxSetWorkingDirectory(before.folder);
+        reportError(this,
+            wxString::Format(_("Cannot load the skin \"%s\": the file is not a valid skin.\n%s"),
+                path, details));
+        return false;
+    }
+    if (!details.empty())
+        wxLogWarning(_("Skin \"%s\" loaded with problems:\n%s"), path, details);
+    m_skinFile = path;
+    RecordSkinChange(commandName, before);
+    m_history->MarkAsSaved();
+    m_recent->AddFileToHistory(path);
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_recent->Save(*config);
+    m_propertyGrid->ClearModifiedStatus();
+    UpdateDocumentState();
+    return true;
+}
+
+bool StowletTestFrame::OpenSkin(const wxString& fileName)
+{
+    if (!ConfirmDiscard())
+        return false;
+    return LoadSkinFile(fileName, _("Load skin"));
 }
 
 void StowletTestFrame::OnLoadSkin(wxCommandEvent&)
 {
-    if (std::optional<wxString> path = chooseSkinFile(this)) {
-        m_palette->LoadSkin(*path);
-        // Laid out again whatever the load gave; the sheet is refilled by OnSkinLoaded.
-        m_palette->UpdateLayout();
+    if (ConfirmDiscard()) {
+        if (std::optional<wxString> path = chooseSkinFile(this))
+            LoadSkinFile(*path, _("Load skin"));
     }
     GiveItemsRandomIcons();
+}
+
+void StowletTestFrame::OnRecentSkin(wxCommandEvent& event)
+{
+    const size_t index = size_t(event.GetId() - wxID_FILE1);
+    if (index < m_recent->GetCount())
+        OpenSkin(m_recent->GetHistoryFile(index));
+}
+
+void StowletTestFrame::OnRevertSkin(wxCommandEvent&)
+{
+    if (m_skinFile.empty() || !ConfirmDiscard())
+        return;
+    LoadSkinFile(m_skinFile, _("Revert"));
+}
+
+void StowletTestFrame::OnNewSkin(wxCommandEvent&)
+{
+    if (!ConfirmDiscard())
+        return;
+    const SkinState before = CaptureSkin(*m_palette);
+    RestoreSkin(m_startupSkin);
+    m_skinFile.clear();
+    RecordSkinChange(_("New skin"), before);
+    m_history->MarkAsSaved();
+    m_propertyGrid->ClearModifiedStatus();
+    UpdateDocumentState();
+}
+
+// ---- saving ----------------------------------------------------------------------------------
+
+bool StowletTestFrame::SaveSkinTo(const wxString& fileName)
+{
+    const wxString path = wxFileName(fileName).GetAbsolutePath();
+    bool saved;
+    wxString details;
+    {
+        CapturedLog log;
+        saved = m_palette->SaveSkin(path);
+        details = log.Text();
+    }
+    if (!saved) {
+        reportError(this,
+            wxString::Format(_("Cannot save the skin to \"%s\": the file cannot be written.\n%s"),
+                path, details));
+        return false;
+    }
+    m_skinFile = path;
+    m_history->MarkAsSaved();
+    m_recent->AddFileToHistory(path);
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_recent->Save(*config);
+    m_propertyGrid->ClearModifiedStatus();
+    UpdateDocumentState();
+    return true;
+}
+
+bool StowletTestFrame::SaveSkinAs()
+{
+    std::optional<wxString> path = chooseSaveFile(this);
+    if (!path)
+        return false;
+    if (askCopyPictures(this))
+        CopyPicturesNextTo(*path);
+    return SaveSkinTo(*path);
+}
+
+void StowletTestFrame::OnSaveSkin(wxCommandEvent&)
+{
+    if (m_skinFile.empty())
+        SaveSkinAs();
+    else
+        SaveSkinTo(m_skinFile);
+}
+
+void StowletTestFrame::OnSaveSkinAs(wxCommandEvent&) { SaveSkinAs(); }
+
+// Each picture the skin names is copied into the new file's folder and named there by its plain
+// file name; the control then holds those names against that folder. A picture that cannot be
+// copied keeps its path (the saved file still names it), with a warning.
+void StowletTestFrame::CopyPicturesNextTo(const wxString& fileName)
+{
+    const wxString folder = wxFileName(wxFileName(fileName).GetAbsolutePath()).GetPath();
+    if (!wxDirExists(folder))
+        return;
+    const SkinState before = CaptureSkin(*m_palette);
+    SkinState after = before;
+    after.folder = folder;
+    after.ForEachPath([&](wxString& path) {
+        if (path.empty())
+            return;
+        wxFileName source(path);
+        source.MakeAbsolute(before.folder);
+        const wxString from = source.GetFullPath();
+        if (!source.FileExists()) {
+            // Missing already: named absolutely, as it was meant from the old folder.
+            path = from;
+            return;
+        }
+        const wxString name = FreeNameIn(folder, from);
+        const wxString to = folder + "/" + name;
+        if (wxFileName(from).SameAs(wxFileName(to)) || wxFileExists(to) || wxCopyFile(from, to))
+            path = name;
+        else {
+            wxLogWarning(_("Cannot copy the picture \"%s\" to \"%s\"."), from, to);
+            path = from;
+        }
+    });
+    RestoreSkin(after);
+    RecordSkinChange(_("Copy pictures"), before);
+}
+
+// ---- undo and redo ---------------------------------------------------------------------------
+
+void StowletTestFrame::OnUndo(wxCommandEvent&) { m_history->Undo(); }
+
+void StowletTestFrame::OnRedo(wxCommandEvent&) { m_history->Redo(); }
+
+// ---- closing ---------------------------------------------------------------------------------
+
+void StowletTestFrame::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto() && !ConfirmDiscard()) {
+        event.Veto();
+        return;
+    }
+    event.Skip(); // the default handler destroys the frame
 }
 
 // Every item of every tab gets a random index into the current item icon strip; nothing

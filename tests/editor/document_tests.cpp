@@ -1,0 +1,314 @@
+// The skin as a document: title and modified mark, the question about unsaved changes before
+// load, New, Revert and close, the refusal of files that are not skins, error messages, undo and
+// redo of sheet edits and loads, copying the pictures on "Save skin as...", the recent skins.
+#include <optional>
+
+#include <wx/cmdproc.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/statusbr.h>
+#include <wx/weakref.h>
+
+#include "editorfixture.h"
+#include "pixels.h"
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+struct Folder
+{
+    Folder()
+        : path(wxFileName::CreateTempFileName("document"))
+    {
+        wxRemoveFile(path);
+        wxMkdir(path);
+    }
+    ~Folder() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
+    wxString File(const wxString& name) const { return path + "/" + name; }
+    wxString path;
+};
+
+// The number of pixels in which two renderings differ (all of them when the sizes differ).
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return a.GetWidth() * a.GetHeight();
+    int differing = 0;
+    for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i)
+        differing += !std::equal(a.GetData() + 3 * i, a.GetData() + 3 * i + 3, b.GetData() + 3 * i);
+    return differing;
+}
+
+wxString ReadFile(const wxString& path)
+{
+    wxString text;
+    wxFFile(path).ReadAll(&text);
+    return text;
+}
+
+void WriteFile(const wxString& path, const char* text)
+{
+    ASSERT_TRUE(wxFFile(path, "w").Write(text));
+}
+
+} // namespace
+
+class DocumentTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        StowletTestFrame::chooseSkinFile = [this](wxWindow*) { return nextFile; };
+        StowletTestFrame::chooseSaveFile = StowletTestFrame::chooseSkinFile;
+    }
+    // Changes a row as the user does: the grid's change event reaches the frame.
+    void Edit(const char* row, const wxVariant& value)
+    {
+        wxPGProperty* property = frame->m_propertyGrid->GetPropertyByName(row);
+        ASSERT_NE(property, nullptr) << row;
+        ASSERT_TRUE(frame->m_propertyGrid->ChangePropertyValue(property, value));
+        Deliver();
+    }
+    long RowLong(const char* row)
+    {
+        return frame->m_propertyGrid->GetPropertyByName(row)->GetValue().GetLong();
+    }
+    wxString Title() const { return frame->GetTitle(); }
+    // A load gives every item a random icon; these put the icons back for pixel comparisons.
+    std::vector<int> ItemIcons() const
+    {
+        std::vector<int> icons;
+        for (int t = 0; t < palette()->GetTabCount(); ++t)
+            for (int i = 0; i < palette()->GetTab(t)->GetItemCount(); ++i)
+                icons.push_back(palette()->GetTab(t)->GetItem(i)->GetIconIndex());
+        return icons;
+    }
+    void SetItemIcons(const std::vector<int>& icons)
+    {
+        size_t n = 0;
+        for (int t = 0; t < palette()->GetTabCount(); ++t)
+            for (int i = 0; i < palette()->GetTab(t)->GetItemCount() && n < icons.size(); ++i)
+                palette()->GetTab(t)->GetItem(i)->SetIconIndex(icons[n++]);
+    }
+
+    std::optional<wxString> nextFile;
+    Folder folder;
+};
+
+TEST_F(DocumentTest, TheTitleNamesTheFileAndMarksChanges)
+{
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor");
+    EXPECT_FALSE(frame->IsModified());
+    Edit("TabHeight", 40L);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - Untitled*");
+    nextFile = folder.File("look.xml");
+    ChooseMenu(wxID_SAVE);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - look.xml");
+    EXPECT_FALSE(
+        frame->m_propertyGrid->GetPropertyByName("TabHeight")->HasFlag(wxPG_PROP_MODIFIED));
+    Edit("TabHeight", 30L);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - look.xml*");
+    // Undoing back to the saved state clears the mark; redoing sets it again.
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - look.xml");
+    ChooseMenu(wxID_REDO);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - look.xml*");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), folder.path);
+}
+
+TEST_F(DocumentTest, UndoAndRedoRestoreTheControlTheRowAndThePixels)
+{
+    const wxImage start = RenderControl(palette());
+    const long height = palette()->GetTabHeight();
+    Edit("TabHeight", 44L);
+    palette()->UpdateLayout(); // as after an undo or redo, which lay the control out anew
+    const wxImage edited = RenderControl(palette());
+    ASSERT_EQ(palette()->GetTabHeight(), 44);
+    wxMenuItem* undo = frame->GetMenuBar()->FindItem(wxID_UNDO);
+    EXPECT_EQ(undo->GetItemLabelText(), "Undo TabHeight");
+    EXPECT_TRUE(undo->IsEnabled());
+
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(palette()->GetTabHeight(), height);
+    EXPECT_EQ(RowLong("TabHeight"), height);
+    const wxImage undone = RenderControl(palette());
+    EXPECT_EQ(DifferingPixels(undone, start), 0);
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_REDO)->GetItemLabelText(), "Redo TabHeight");
+
+    ChooseMenu(wxID_REDO);
+    EXPECT_EQ(palette()->GetTabHeight(), 44);
+    EXPECT_EQ(RowLong("TabHeight"), 44);
+    const wxImage redone = RenderControl(palette());
+    EXPECT_EQ(DifferingPixels(redone, edited), 0);
+}
+
+// A load is one step: undoing it brings back every setting, the folder and the rows.
+TEST_F(DocumentTest, ALoadIsUndoneAsAWhole)
+{
+    const wxString cwd = wxGetCwd();
+    const wxString background = palette()->GetBackground();
+    nextFile = wxString(STOWLET_RES_DIR "/skins/classic.xml");
+    ChooseMenu(wxID_OPEN);
+    ASSERT_EQ(frame->GetSkinFile(), *nextFile);
+    ASSERT_NE(palette()->GetBackground(), background);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - classic.xml");
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(palette()->GetBackground(), background);
+    EXPECT_TRUE(palette()->GetBackgroundBitmap().IsOk());
+    EXPECT_EQ(wxGetCwd(), cwd);
+    EXPECT_EQ(frame->m_propertyGrid->GetPropertyByName("UseTabBackground")->GetValue().GetBool(),
+        palette()->GetUseTabBackground());
+    EXPECT_TRUE(frame->IsModified()) << "the control no longer holds what the file says";
+}
+
+struct QuestionCase
+{
+    int answer;
+    bool loaded; // the other skin was loaded
+    bool saved; // the changed skin was written first
+};
+
+// Load, New and Revert ask when the skin has changed; Cancel keeps everything.
+TEST_F(DocumentTest, UnsavedChangesAreAskedAboutBeforeTheyAreDropped)
+{
+    const QuestionCase cases[]
+        = { { wxID_CANCEL, false, false }, { wxID_NO, true, false }, { wxID_YES, true, true } };
+    for (const QuestionCase& c : cases) {
+        SCOPED_TRACE(c.answer);
+        nextFile = folder.File("mine.xml");
+        ChooseMenu(wxID_SAVE);
+        Edit("TabHeight", 33L);
+        const wxString before = ReadFile(*nextFile);
+        changesAnswer = c.answer;
+        changesAsked = 0;
+        nextFile = wxString(STOWLET_RES_DIR "/skins/classic.xml");
+        ChooseMenu(wxID_OPEN);
+        EXPECT_EQ(changesAsked, 1);
+        EXPECT_EQ(frame->GetSkinFile().EndsWith("classic.xml"), c.loaded);
+        EXPECT_EQ(palette()->GetTabHeight() == 33, !c.loaded);
+        EXPECT_EQ(ReadFile(folder.File("mine.xml")) != before, c.saved);
+        // Unchanged: no question.
+        changesAsked = 0;
+        ChooseMenu(wxID_NEW);
+        EXPECT_EQ(changesAsked, c.loaded ? 0 : 1);
+        changesAnswer = wxID_NO;
+        ChooseMenu(wxID_NEW);
+    }
+}
+
+TEST_F(DocumentTest, NewSkinGoesBackToTheStartUpLookAndRevertRereadsTheFile)
+{
+    const wxImage start = RenderControl(palette());
+    const std::vector<int> icons = ItemIcons();
+    nextFile = wxString(STOWLET_RES_DIR "/skins/midnight.xml");
+    ChooseMenu(wxID_OPEN);
+    Edit("TabHeight", 50L);
+    ChooseMenu(wxID_REVERT_TO_SAVED);
+    EXPECT_EQ(changesAsked, 1);
+    EXPECT_NE(palette()->GetTabHeight(), 50);
+    EXPECT_FALSE(frame->IsModified());
+    ChooseMenu(wxID_NEW);
+    EXPECT_EQ(frame->GetSkinFile(), "");
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor");
+    SetItemIcons(icons);
+    const wxImage fresh = RenderControl(palette());
+    EXPECT_EQ(DifferingPixels(fresh, start), 0);
+}
+
+TEST_F(DocumentTest, ClosingWithChangesAsksAndCancelKeepsTheWindow)
+{
+    Edit("TabHeight", 35L);
+    changesAnswer = wxID_CANCEL;
+    EXPECT_FALSE(frame->Close(false));
+    Deliver();
+    EXPECT_EQ(changesAsked, 1);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(palette()->GetTabHeight(), 35);
+
+    changesAnswer = wxID_NO;
+    wxWeakRef<wxWindow> alive(frame);
+    EXPECT_TRUE(frame->Close(false));
+    RunLoopUntil([&] { return !alive; });
+    EXPECT_FALSE(alive);
+    frame = nullptr;
+}
+
+// Files that are not skins are refused before anything changes, with a message naming them.
+TEST_F(DocumentTest, FilesThatAreNotSkinsAreRefusedWithAMessage)
+{
+    WriteFile(folder.File("other.xml"), "<?xml version=\"1.0\"?>\n<!-- x -->\n<project a='1'/>");
+    WriteFile(folder.File("text.xml"), "plain text");
+    WriteFile(folder.File("broken.xml"), "<wxStowletSkin><Style");
+    const wxString cwd = wxGetCwd();
+    const std::pair<wxString, const char*> cases[] = {
+        { folder.File("other.xml"), "\"project\"" },
+        { folder.File("text.xml"), "not an XML document" },
+        { folder.File("missing.xml"), "does not exist" },
+        { folder.path, "does not exist" },
+        { folder.File("broken.xml"), "not a valid skin" },
+    };
+    for (const auto& [file, why] : cases) {
+        SCOPED_TRACE(file.ToStdString());
+        errors.clear();
+        MarkLog();
+        nextFile = file;
+        ChooseMenu(wxID_OPEN);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].Contains(file)) << errors[0];
+        EXPECT_TRUE(errors[0].Contains(why)) << errors[0];
+        EXPECT_TRUE(NewLogLines().empty());
+        EXPECT_EQ(frame->GetSkinFile(), "");
+        EXPECT_EQ(wxGetCwd(), cwd);
+        EXPECT_FALSE(frame->IsModified());
+    }
+}
+
+TEST_F(DocumentTest, AFailedSaveNamesTheFileAndKeepsTheMark)
+{
+    Edit("TabHeight", 36L);
+    nextFile = folder.File("no/such/folder/skin.xml");
+    ChooseMenu(wxID_SAVE);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].Contains(*nextFile)) << errors[0];
+    EXPECT_TRUE(frame->IsModified());
+    EXPECT_EQ(frame->GetSkinFile(), "");
+}
+
+// With the copy chosen, the new folder holds every picture and the file names them plainly;
+// the copy draws exactly like the original.
+TEST_F(DocumentTest, SaveAsCanCopyThePicturesNextToTheFile)
+{
+    const wxImage before = RenderControl(palette());
+    const std::vector<int> icons = ItemIcons();
+    StowletTestFrame::askCopyPictures = [](wxWindow*) { return true; };
+    nextFile = folder.File("shared.xml");
+    ChooseMenu(wxID_SAVEAS);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    const wxString text = ReadFile(*nextFile);
+    EXPECT_TRUE(text.Contains("<Background Path=\"Background.png\"/>")) << text;
+    EXPECT_TRUE(text.Contains("Left=\"TAB_Skin_Left.PNG\"")) << text;
+    EXPECT_TRUE(wxFileExists(folder.File("Background.png")));
+    EXPECT_TRUE(wxFileExists(folder.File("TAB_Skin_Right_Sel.PNG")));
+    EXPECT_FALSE(frame->IsModified());
+
+    ChooseMenu(wxID_NEW);
+    ChooseMenu(wxID_OPEN);
+    SetItemIcons(icons);
+    const wxImage after = RenderControl(palette());
+    EXPECT_EQ(DifferingPixels(after, before), 0);
+}
+
+TEST_F(DocumentTest, SavedAndLoadedSkinsAreOfferedAgainInTheRecentMenu)
+{
+    nextFile = folder.File("recent.xml");
+    ChooseMenu(wxID_SAVE);
+    wxMenuItem* first = frame->GetMenuBar()->FindItem(wxID_FILE1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->GetItemLabelText().Contains("recent.xml"));
+    ChooseMenu(wxID_NEW);
+    ChooseMenu(wxID_FILE1);
+    EXPECT_EQ(frame->GetSkinFile(), *nextFile);
+}

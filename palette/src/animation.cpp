@@ -112,5 +112,6 @@ bool wxStowlet::AnimateStep(wxStowletTab* prev)
         downButton->rect.y - selectedTab->rect.y - TH + 1);
     const int top = std::min(prev->rect.y, selectedTab->rect.y);
     RefreshArea(wxRect(0, top, W, bandBottom - top));
+    PlaceEditor();
     return done;
 }

@@ -31,19 +31,65 @@ wxStowletItem* wxStowlet::GetEditedObject() const
     return editor ? editor->editedObject : nullptr;
 }
 
+wxRect wxStowlet::EditorArea(const wxStowletItem* object) const
+{
+    const int indent = m_itemIconWidth + 3;
+    wxRect area;
+    if (object->IsTab()) {
+        const wxRect& caption = object->rect;
+        if (!caption.Intersects(wxRect(GetClientSize())))
+            return wxRect();
+        area = wxRect(caption.x + indent, caption.y, caption.width - indent, caption.height);
+    } else {
+        const wxStowletTab* tab = object->parentTab;
+        if (!tab || tab != selectedTab || tab->window)
+            return wxRect();
+        const wxRect cell = object->GetControlRect();
+        const wxRect open = tab->GetItemArea();
+        if (!cell.Intersects(open))
+            return wxRect();
+        area = cell.Intersect(open);
+        area.x += indent;
+        area.width -= indent;
+    }
+    // The toolkit refuses a negative size (a control narrower than the indent) with a warning;
+    // a zero size still counts as in view.
+    area.width = std::max(area.width, 0);
+    area.height = std::max(area.height, 1);
+    return area;
+}
+
+void wxStowlet::PlaceEditor()
+{
+    wxStowletItem* object = GetEditedObject();
+    if (!object)
+        return;
+    const wxRect area = EditorArea(object);
+    if (area.height <= 0) {
+        // Out of view: the edit goes on, its box comes back with the object.
+        if (editor->IsShown()) {
+            m_editorHadFocus = editor->HasFocus();
+            editor->Hide();
+        }
+        return;
+    }
+    if (editor->GetRect() != area)
+        editor->SetSize(area);
+    if (!editor->IsShown()) {
+        editor->Show();
+        if (m_editorHadFocus)
+            editor->SetFocus();
+    }
+}
+
 void wxStowlet::EditCaption(wxStowletItem* object)
 {
     if (!object)
         return;
     FlushPendingLayout();
-    const int indent = m_itemIconWidth + 3;
-    wxRect area;
     if (object->IsTab()) {
-        wxStowletTab* tab = static_cast<wxStowletTab*>(object);
-        if (!IsOwnTab(tab))
+        if (!IsOwnTab(static_cast<wxStowletTab*>(object)))
             return;
-        area
-            = wxRect(tab->rect.x + indent, tab->rect.y, tab->rect.width - indent, tab->rect.height);
     } else {
         wxStowletTab* tab = object->parentTab;
         // A copy of an item names its tab but is not in it: the edit would outlive the copy.
@@ -51,6 +97,9 @@ void wxStowlet::EditCaption(wxStowletItem* object)
             wxLogDebug("EditCaption: \"%s\" is not an item of this control", object->GetCaption());
             return;
         }
+        // No edit may follow its object while the layout below moves it.
+        if (editor)
+            editor->editedObject = nullptr;
         if (tab != selectedTab) {
             tab->Select(true);
             timer->Stop();
@@ -58,26 +107,27 @@ void wxStowlet::EditCaption(wxStowletItem* object)
             LayoutTabs(false, true, false);
         }
         tab->EnsureItemVisible(tab->GetItemIndex(object));
-        area = object->GetControlRect();
-        area.x += indent;
-        area.width -= indent;
     }
     if (!editor)
         CreateEditor(); // destroyed from outside, with the control's other children
-    // The toolkit refuses a negative size (a control narrower than the indent) with a warning.
-    area.width = std::max(area.width, 0);
-    area.height = std::max(area.height, 0);
-    editor->SetSize(area);
     editor->ChangeValue(object->GetCaption());
     editor->editedObject = object;
+    m_editorHadFocus = true;
+    const wxRect area = EditorArea(object);
     Refresh();
-    editor->Show();
-    editor->SetFocus();
+    if (area.height > 0) {
+        editor->SetSize(area);
+        editor->Show();
+        editor->SetFocus();
+    } else {
+        editor->Hide(); // shown once layout brings the object into view
+    }
 }
 
 void wxStowlet::CommitEdit()
 {
-    if (!editor || !editor->IsShown() || !editor->editedObject)
+    // An edit scrolled out of view is still in progress: its box is only hidden.
+    if (!editor || !editor->editedObject)
         return;
     wxStowletItem* object = editor->editedObject;
     object->SetCaption(editor->GetValue());
@@ -88,13 +138,13 @@ void wxStowlet::CommitEdit()
 
 bool wxStowlet::CloseEditor(bool commit)
 {
-    if (!editor || !editor->IsShown())
+    if (!editor)
         return true;
-    if (commit) {
+    if (commit)
         CommitEdit();
-    }
     // Also when there was nothing to commit: the editor never stays up without an edit.
-    editor->Hide();
+    if (editor->IsShown())
+        editor->Hide();
     editor->editedObject = nullptr;
     return true;
 }

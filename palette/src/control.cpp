@@ -127,7 +127,8 @@ wxStowlet::~wxStowlet()
     selectedTab = previousTab = nullptr;
 }
 
-void wxStowlet::OnContextMenu(wxContextMenuEvent&) { }
+// The menu is the host's to offer (HitTestObject names what was clicked): the event goes on up.
+void wxStowlet::OnContextMenu(wxContextMenuEvent& event) { event.Skip(); }
 
 // --- notifications ---------------------------------------------------------------------------
 
@@ -226,8 +227,7 @@ int wxStowlet::AddTab(wxStowletTab* tab)
         return -1;
     }
     FlushPendingLayout();
-    if (editor && editor->IsShown())
-        CommitEdit();
+    CommitEdit();
     // A flag set before the tab was added would make the selection below a no-op and leave the
     // control with a flagged tab that is not its open tab.
     tab->selected = false;
@@ -295,6 +295,7 @@ bool wxStowlet::SwapTabs(int index1, int index2)
     node1->SetData(node2->GetData());
     node2->SetData(tab1);
     LayoutTabs(false, true, true);
+    PlaceEditor();
     SendStowletEvent(wxEVT_STOWLET_TABS_SWAPPED, nullptr, nullptr, index1, index2);
     return true;
 }
@@ -319,4 +320,5 @@ void wxStowlet::SetSelectedTab(wxStowletTab* tab)
     selectedTab = tab;
     if (timer)
         timer->Start(10, wxTIMER_CONTINUOUS);
+    PlaceEditor(); // an item of the closing tab goes out of view
 }

@@ -104,6 +104,7 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
     }
     if (openTab && layoutItems)
         openTab->RelayoutItems(true, true, false);
+    PlaceEditor();
     if (refresh && IsShown())
         Refresh();
 }
@@ -154,6 +155,7 @@ void wxStowlet::OnSize(wxSizeEvent&)
         upButton->rect.SetPosition(wxPoint(size.x - m_tabHeight, 0));
         downButton->rect.SetPosition(wxPoint(size.x - m_tabHeight, size.y - m_tabHeight));
     }
+    PlaceEditor();
     Refresh();
 }
 
@@ -272,6 +274,8 @@ void wxStowletTab::ApplyRegularLayout(int dy)
     layoutKey.dy = dy;
     layoutKey.size = size;
     UpdateVisibleRange();
+    if (owner)
+        owner->PlaceEditor();
 }
 
 // Keeps the layout key true after one item's cell was computed from its predecessor.
@@ -334,6 +338,8 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
         layoutKey.count = 0;
         UpdateVisibleRange();
     }
+    if (owner)
+        owner->PlaceEditor();
     if (refresh)
         RefreshClient();
 }
@@ -432,6 +438,8 @@ void wxStowletTab::ScrollItems(int dy, bool refresh)
     }
     layoutKey.dy += dy;
     UpdateVisibleRange();
+    if (owner)
+        owner->PlaceEditor();
     if (refresh && owner) {
         owner->RefreshArea(wxRect(0, clientRect.y, owner->GetSize().x, clientRect.height));
     }

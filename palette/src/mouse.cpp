@@ -1,22 +1,9 @@
 // Mouse input: presses open tabs, select items and scroll; motion keeps the hover looks and the
 // tooltip; the wheel scrolls. Every question "what is under the point" is answered by the
-// objects' own HitTest over the geometry layout left in them, the same rectangles painting uses.
-#include <algorithm>
-
+// hit test of hittest.cpp, over the same rectangles and clipping painting uses.
 #include "wxstowlet/control.h"
 
 namespace {
-
-// The item of the open tab's visible range under (x, y), -1 for none.
-int ItemAt(const wxStowletTab& tab, int x, int y)
-{
-    const int first = std::max(0, tab.firstVisible);
-    const int last = std::min(tab.GetItemCount(), tab.lastVisible);
-    for (int i = first; i < last; ++i)
-        if (tab.items[i]->HitTest(x, y))
-            return i;
-    return -1;
-}
 
 // Sets a button's hover flag; true when it changed.
 bool SetButtonHover(wxStowletScrollButton& button, bool hover)
@@ -34,7 +21,7 @@ bool SetButtonHover(wxStowletScrollButton& button, bool hover)
 void wxStowlet::OnLeftDown(wxMouseEvent& event)
 {
     // A click anywhere ends a caption edit, keeping what was typed.
-    if (editor && editor->IsShown())
+    if (GetEditedObject())
         CommitEdit();
     SetFocus();
     if (IsAnimating())
@@ -167,7 +154,7 @@ void wxStowletTab::OnLeftDown(wxMouseEvent& event)
     if (!owner || owner->GetSelectedTab() != this)
         return;
 
-    const int hit = ItemAt(*this, pos.x, pos.y);
+    const int hit = ItemAtPoint(pos);
     if (hit != hoverIndex) {
         // Keep the hover flags in step with the index, or an old item would stay lit.
         SetItemHover(hoverIndex, false);
@@ -238,7 +225,7 @@ void wxStowletTab::OnMotion(wxMouseEvent& event)
 void wxStowletTab::OnClientMotion(wxMouseEvent& event)
 {
     const wxPoint pos = event.GetPosition();
-    const int hit = clientRect.Contains(pos) ? ItemAt(*this, pos.x, pos.y) : -1;
+    const int hit = ItemAtPoint(pos);
     if (hit == hoverIndex) {
         SetItemHover(hit, true); // a swap may have cleared the flag under the mouse
         return;

@@ -262,8 +262,18 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
 void DrawItemCache(wxDC& dc, const wxStowlet& c, int cache, const wxRect& r)
 {
     const wxBitmap& bitmap = c.GetCachedBackground(cache);
-    if (bitmap.IsOk())
-        dc.DrawBitmap(bitmap, r.x, r.y, true);
+    if (!bitmap.IsOk())
+        return;
+    // The cache is a full row wide; an icon-grid cell shows only its own part of it, or the
+    // last cell of a row would paint where nothing can be hit.
+    if (bitmap.GetWidth() > r.width || bitmap.GetHeight() > r.height) {
+        const wxRect part(
+            0, 0, std::min(bitmap.GetWidth(), r.width), std::min(bitmap.GetHeight(), r.height));
+        if (part.width > 0 && part.height > 0)
+            dc.DrawBitmap(bitmap.GetSubBitmap(part), r.x, r.y, true);
+        return;
+    }
+    dc.DrawBitmap(bitmap, r.x, r.y, true);
 }
 
 void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int style, wxRect r)
@@ -330,25 +340,25 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
         DrawText(dc, item.caption, x + iw + 2, r.y + std::max(0, c.GetItemHeight() - ih) / 2);
 }
 
-// The visible range only; an item whose top is at or above the client area's top (partly
-// scrolled out) is not drawn, and drawing stops at the first item reaching the bottom.
+// Every item whose cell meets the open area, clipped to it: what is drawn is what is hit.
 void PaintItems(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const wxRect& updateRect)
 {
-    const wxRect& client = tab.clientRect;
-    const int clientBottom = client.y + client.height - 1;
+    const wxRect visible = tab.GetItemArea().Intersect(updateRect);
+    if (visible.IsEmpty())
+        return;
     int style = tab.style;
     if (style != wxSTOWLET_STYLE_THUMBNAILS && style != wxSTOWLET_STYLE_ICONS)
         style = wxSTOWLET_STYLE_LIST;
-    const int first = std::max(0, tab.firstVisible);
-    const int last = std::min(tab.GetItemCount(), tab.lastVisible);
+    int first, last;
+    tab.GetDrawnRange(first, last);
+    if (first >= last)
+        return;
+    wxDCClipper clip(dc, visible);
     for (int i = first; i < last; ++i) {
         const wxStowletItem* item = tab.items[i];
         const wxRect r = item->GetControlRect();
-        if (r.y <= client.y || !r.Intersects(updateRect))
-            continue;
-        PaintItem(dc, c, *item, style, r);
-        if (r.y + r.height - 1 >= clientBottom)
-            break;
+        if (r.Intersects(visible))
+            PaintItem(dc, c, *item, style, r);
     }
 }
 

@@ -157,6 +157,7 @@ bool wxStowletTab::SwapItems(int index1, int index2)
             owner->editor->editedObject = second;
         else if (owner->editor->editedObject == second)
             owner->editor->editedObject = first;
+        owner->PlaceEditor();
     }
     RefreshClient();
     if (owner)

@@ -144,8 +144,10 @@ void wxStowletTab::SetWindow(wxWindow* newWindow)
         return;
     if (window->GetParent() != owner)
         window->Reparent(owner);
-    if (owner->GetSelectedTab() == this)
+    if (owner->GetSelectedTab() == this) {
         PlaceWindow();
+        owner->PlaceEditor(); // an item edited here is now covered by the window
+    }
 }
 
 void wxStowletTab::PlaceWindow()

@@ -4,6 +4,10 @@
 
 void InputTest::SetUp()
 {
+    // A pointer left resting over an item by the previous test would pop up that item's
+    // tooltip under itself while this test builds, and the tooltip takes the next motion.
+    sim.MouseMove(0, 0);
+    RunLoopUntil([] { return wxGetMousePosition() == wxPoint(0, 0); }, 2000);
     StowletTest::SetUp();
     for (int t = 0; t < 3; ++t) {
         wxStowletTab* tab = new wxStowletTab(wxString::Format("Tab %d", t), t, -1);

@@ -1,5 +1,5 @@
 // The open tab's items: the looks with the transparency flags and item bitmaps, icon positions in
-// the three styles, and which items are drawn at all.
+// the three styles, and the clipping of items partly scrolled out.
 #include <wx/dcmemory.h>
 
 #include "paintsupport.h"
@@ -168,49 +168,34 @@ TEST_F(ItemPaint, IconIndexOutsideTheListDrawsNoIcon)
     }
 }
 
-TEST_F(ItemPaint, OnlyItemsWhollyBelowTheOpenAreasTopAndInTheVisibleRangeAreDrawn)
+TEST_F(ItemPaint, ItemsPartlyScrolledOutAreDrawnClippedToTheOpenArea)
 {
-    // (120, 25) lies in item 0 at rest; (120, 45) in item 1.
+    AddItems(0, 16); // 20 items; rows from 20 down past the bottom edge
+    Deliver();
+    ctrl->UpdateLayout(); // back to the top
+    ClearLooks();
+    // Probes: item 0 at (120, 25), the caption's last row 19 (the open area's first), item 12
+    // or 13 near the bottom row 279, and the empty band below it at 290.
     const struct
     {
         const char* name;
         int scroll;
-        bool item0Drawn;
+        wxColour at25, at275, at285;
     } cases[] = {
-        { "at rest", 0, true },
-        { "top on the open area's top row", -1, false },
-        { "partly scrolled above the open area", -5, false },
+        { "at rest", 0, kItemNormal, kItemNormal, colours::back },
+        { "top on the open area's top row", -1, kItemNormal, kItemNormal, colours::back },
+        { "partly scrolled out at both ends", -10, kItemNormal, kItemNormal, colours::back },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         tab->ScrollItems(c.scroll, false);
         const wxImage image = RenderControl(ctrl);
         tab->ScrollItems(-c.scroll, false);
-        EXPECT_EQ(PixelText(image, 120, 25), Rgb(c.item0Drawn ? kItemNormal : colours::back));
-        EXPECT_EQ(PixelText(image, 120, 45), Rgb(kItemNormal));
+        EXPECT_EQ(PixelText(image, 120, 25), Rgb(c.at25));
+        EXPECT_EQ(PixelText(image, 120, 19), Rgb(colours::shadow)) << "the caption keeps its row";
+        EXPECT_EQ(PixelText(image, 120, 275), Rgb(c.at275));
+        EXPECT_EQ(PixelText(image, 120, 285), Rgb(c.at285)) << "nothing below the open area";
     }
-}
-
-TEST_F(ItemPaint, PaintingVisitsTheVisibleRangeAndStopsAtTheBottom)
-{
-    AddItems(0, 16); // 20 items; rows from 20 down past the bottom edge
-    Deliver();
-    ctrl->UpdateLayout(); // back to the top
-    ClearLooks();
-    tab->firstVisible = 1;
-    tab->lastVisible = 3;
-    wxImage image = RenderControl(ctrl);
-    EXPECT_EQ(PixelText(image, 120, 25), Rgb(colours::back)) << "before the range";
-    EXPECT_EQ(PixelText(image, 120, 45), Rgb(kItemNormal));
-    EXPECT_EQ(PixelText(image, 120, 65), Rgb(kItemNormal));
-    EXPECT_EQ(PixelText(image, 120, 85), Rgb(colours::back)) << "at lastVisible";
-
-    // Item 12 (rows 260..279) reaches the open area's bottom row 279: nothing after it.
-    tab->firstVisible = 0;
-    tab->lastVisible = tab->GetItemCount();
-    image = RenderControl(ctrl);
-    EXPECT_EQ(PixelText(image, 120, 275), Rgb(kItemNormal));
-    EXPECT_EQ(PixelText(image, 120, 290), Rgb(colours::back));
 }
 
 TEST_F(ItemPaint, AWindowTabShowsNoItems)

@@ -182,9 +182,18 @@ std::string RandomisedTest::CheckInvariants() const
         if (!live)
             error << "the edited object is no tab or item of the control; ";
     }
-    if ((edited != nullptr) != ctrl->editor->IsShown())
+    // The editor shows exactly while an edit is in progress and its object is in view.
+    bool inView = false;
+    if (edited && edited->IsTab()) {
+        inView = edited->rect.Intersects(wxRect(ctrl->GetClientSize()));
+    } else if (edited) {
+        const wxStowletTab* tab = edited->parentTab;
+        inView = tab == ctrl->GetSelectedTab() && !tab->GetWindow()
+            && edited->GetControlRect().Intersects(tab->GetItemArea());
+    }
+    if (inView != ctrl->editor->IsShown())
         error << "editor shown " << ctrl->editor->IsShown() << " with edited object " << edited
-              << "; ";
+              << " in view " << inView << "; ";
     return error.str();
 }
 

@@ -78,6 +78,11 @@ public:
     bool AnimateStep(wxStowletTab* prev);
     bool IsAnimating() const { return timer && timer->IsRunning(); } // the slide is running
 
+    // --- hit testing ------------------------------------------------------------------------
+    // The tab whose caption, or the open tab's item that is drawn, under point (client
+    // coordinates); null for none (a scroll button, the background, a hosted window).
+    wxStowletItem* HitTestObject(const wxPoint& point) const;
+
     // --- caption editing -------------------------------------------------------------------
     // Shows the editor over a tab's caption or an item (opening its tab without animation and
     // scrolling it into view). Nothing for null or an object of no tab of this control. An edit
@@ -455,6 +460,13 @@ private:
     bool IsOwnTab(const wxStowletTab* tab) const { return GetTabIndex(tab) >= 0; }
     // Invalidates a rectangle; empty or inverted ones (odd settings) are skipped.
     void RefreshArea(const wxRect& area);
+    // Where the caption editor of object belongs now (its caption or its cell clipped to the
+    // open area, right of the icon indent); height 0 while the object is out of view.
+    wxRect EditorArea(const wxStowletItem* object) const;
+    // Moves the editor of an edit in progress over its object after any layout change, hides
+    // it while the object is out of view and shows it again when it returns. Cheap when idle.
+    void PlaceEditor();
+    bool m_editorHadFocus = false; // the editor had the focus when it was last hidden
 
     // event handlers
     void OnPaint(wxPaintEvent& event);

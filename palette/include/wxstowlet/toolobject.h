@@ -217,6 +217,14 @@ public:
     // Recomputes the items' cells (positions from the top, sizes, or both) and the visible range.
     void RelayoutItems(bool positions, bool sizes, bool refresh);
     void UpdateVisibleRange(); // firstVisible and lastVisible from the items' current cells
+    // Where items are drawn and hit: clientRect below the caption's last row, in control
+    // coordinates; empty for a closed tab.
+    wxRect GetItemArea() const;
+    // Items first <= i < last have cells that meet the item area: painting draws them clipped
+    // to it and hit testing finds them there. Empty for a closed tab or one hosting a window.
+    void GetDrawnRange(int& first, int& last) const;
+    // The item drawn at point (control coordinates), -1 for none or a point outside the area.
+    int ItemAtPoint(const wxPoint& point) const;
     bool CanScroll(int direction) const; // 5 up, 6 down; false without items
     void ScrollItems(int dy, bool refresh); // moves every item down by dy (up when negative)
     // One step of ItemSpacing + ItemHeight; false when the tab cannot scroll that way.

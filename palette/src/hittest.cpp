@@ -1,0 +1,79 @@
+// What lies under a point: the one question painting, the mouse handlers, tooltips and hosts
+// share. An item counts where it is drawn: its cell clipped to the open area.
+#include <algorithm>
+
+#include "wxstowlet/control.h"
+
+// --- the tab's part --------------------------------------------------------------------------
+
+wxRect wxStowletTab::GetItemArea() const
+{
+    // clientRect begins on the caption's last row, which belongs to the caption.
+    const int top = std::max(clientRect.y, rect.y + std::max(rect.height, 0));
+    const int bottom = clientRect.y + clientRect.height;
+    if (top >= bottom || clientRect.width <= 0)
+        return wxRect();
+    return wxRect(clientRect.x, top, clientRect.width, bottom - top);
+}
+
+void wxStowletTab::GetDrawnRange(int& first, int& last) const
+{
+    const int count = GetItemCount();
+    const wxRect area = GetItemArea();
+    // Rows of the area relative to clientRect, where the cells are.
+    const int top = area.y - clientRect.y;
+    const int bottom = top + area.height;
+    first = last = 0;
+    if (count == 0 || area.IsEmpty() || window)
+        return;
+    if (layoutKey.count == count && layoutKey.itemHeight > 0) {
+        // Closed-form cells of one height: tops and bottoms never decrease with the index.
+        wxStowletItem* const* begin = &items[0];
+        wxStowletItem* const* end = begin + count;
+        first = int(std::partition_point(begin, end, [top](const wxStowletItem* item) {
+            return item->rect.y + item->rect.height <= top;
+        }) - begin);
+        last = int(std::partition_point(begin + first, end, [bottom](const wxStowletItem* item) {
+            return item->rect.y < bottom;
+        }) - begin);
+        return;
+    }
+    // Any other cells: the span from the first to the last item that meets the area.
+    first = count;
+    for (int i = 0; i < count; ++i) {
+        const wxRect& r = items[i]->rect;
+        if (r.height > 0 && r.width > 0 && r.y < bottom && r.y + r.height > top) {
+            first = std::min(first, i);
+            last = i + 1;
+        }
+    }
+    if (first > last)
+        first = last = 0;
+}
+
+int wxStowletTab::ItemAtPoint(const wxPoint& point) const
+{
+    if (!GetItemArea().Contains(point))
+        return -1;
+    int first, last;
+    GetDrawnRange(first, last);
+    for (int i = first; i < last; ++i)
+        if (items[i]->HitTest(point.x, point.y))
+            return i;
+    return -1;
+}
+
+// --- the control's part ----------------------------------------------------------------------
+
+wxStowletItem* wxStowlet::HitTestObject(const wxPoint& point) const
+{
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext()) {
+        wxStowletTab* tab = node->GetData();
+        if (tab->HitTest(point.x, point.y))
+            return tab;
+    }
+    if (!selectedTab)
+        return nullptr;
+    return selectedTab->GetItem(selectedTab->ItemAtPoint(point));
+}

@@ -1,7 +1,9 @@
 // The appearance settings: setters (with the re-layout or repaint each one needs), the bitmap
 // set accessors, icon strips and the skin switch.
 #include <algorithm>
+#include <climits>
 
+#include "devicebitmap.h"
 #include "imageloader.h"
 #include "wxstowlet/control.h"
 
@@ -25,6 +27,20 @@ void CutIconStrip(
             break;
         x += imageWidth;
     }
+}
+
+// Notes the pieces of the strip's @2x variant, cut at twice the icon size, as the 2x pictures of
+// the icons cut from the strip at first and after.
+void NoteDoubleScaleIcons(const wxString& path, const wxImage& strip, int imageWidth,
+    int imageHeight, const std::vector<wxBitmap>& icons, size_t first)
+{
+    if (first >= icons.size() || imageWidth > INT_MAX / 2 || imageHeight > INT_MAX / 2)
+        return;
+    const wxImage doubledStrip = StowletLoadDoubleScaleImage(path, strip.GetSize());
+    std::vector<wxBitmap> doubled;
+    CutIconStrip(doubledStrip, imageWidth * 2, imageHeight * 2, doubled);
+    for (size_t i = 0; i < doubled.size() && first + i < icons.size(); ++i)
+        StowletNoteDoubleScale(icons[first + i], doubled[i]);
 }
 
 } // namespace
@@ -52,7 +68,7 @@ void wxStowlet::SetBackground(const wxString& path)
         m_backgroundBitmap = wxBitmap();
         return;
     }
-    m_backgroundBitmap = StowletLoadBitmap(path);
+    m_backgroundBitmap = StowletLoadScalableBitmap(path);
     Refresh();
 }
 
@@ -202,7 +218,9 @@ void wxStowlet::SetTabIcons(const wxString& path, int imageWidth, int imageHeigh
     m_tabIconHeight = imageHeight;
     if (clear)
         m_tabIcons.clear();
+    const size_t first = m_tabIcons.size();
     CutIconStrip(strip, imageWidth, imageHeight, m_tabIcons);
+    NoteDoubleScaleIcons(path, strip, imageWidth, imageHeight, m_tabIcons, first);
     m_tabIconsPath = path;
 }
 
@@ -327,7 +345,9 @@ void wxStowlet::SetItemIcons(const wxString& path, int imageWidth, int imageHeig
     m_itemIconHeight = imageHeight;
     if (clear)
         m_itemIcons.clear();
+    const size_t first = m_itemIcons.size();
     CutIconStrip(strip, imageWidth, imageHeight, m_itemIcons);
+    NoteDoubleScaleIcons(path, strip, imageWidth, imageHeight, m_itemIcons, first);
     m_itemIconsPath = path;
 }
 

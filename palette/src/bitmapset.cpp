@@ -1,6 +1,6 @@
 // The three-part background: paths and the bitmaps loaded from them (drawing is with painting).
 #include "wxstowlet/bitmapset.h"
-#include "imageloader.h"
+#include "devicebitmap.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ namespace {
 void AssignPiece(wxString& path, wxBitmap& bitmap, const wxString& newPath)
 {
     path = newPath;
-    bitmap = newPath.empty() ? wxBitmap() : StowletLoadBitmap(newPath);
+    bitmap = newPath.empty() ? wxBitmap() : StowletLoadScalableBitmap(newPath);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "devicebitmap.h"
 #include "wxstowlet/control.h"
 
 namespace {
@@ -140,7 +141,9 @@ wxBitmap RepeatedTile(const wxBitmap& tile)
         }
     if (small.HasMask())
         big.SetMaskColour(small.GetMaskRed(), small.GetMaskGreen(), small.GetMaskBlue());
-    return wxBitmap(big);
+    wxBitmap repeated(big);
+    repeated.SetScaleFactor(tile.GetScaleFactor());
+    return repeated;
 }
 
 // The Background picture tiled from (0, 0), or the background colour. Only tiles that meet
@@ -155,10 +158,12 @@ void PaintBackground(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
         FillRect(dc, updateRect, c.GetBackgroundColour());
     if (!useTile)
         return;
-    const wxBitmap& picture
-        = tile.GetWidth() < kMinTile || tile.GetHeight() < kMinTile ? RepeatedTile(tile) : tile;
+    const wxBitmap& deviceTile = StowletDeviceBitmap(tile, dc);
+    const wxBitmap& picture = tile.GetWidth() < kMinTile || tile.GetHeight() < kMinTile
+        ? RepeatedTile(deviceTile)
+        : deviceTile;
     const wxSize size = dc.GetSize();
-    const int w = picture.GetWidth(), h = picture.GetHeight();
+    const int w = int(picture.GetLogicalWidth()), h = int(picture.GetLogicalHeight());
     const int right = std::min(size.x, updateRect.GetRight() + 1);
     const int bottom = std::min(size.y, updateRect.GetBottom() + 1);
     for (int y = std::max(0, updateRect.y) / h * h; y < bottom; y += h)
@@ -235,8 +240,8 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
     if (tab.iconIndex >= 0) {
         x = r.x + c.GetTabCaptionSpacing() + 2;
         if (tab.iconIndex < c.GetTabIconCount())
-            dc.DrawBitmap(
-                c.GetTabIcon(tab.iconIndex), x, r.y + (r.height - c.GetTabIconHeight()) / 2, true);
+            dc.DrawBitmap(StowletDeviceBitmap(c.GetTabIcon(tab.iconIndex), dc), x,
+                r.y + (r.height - c.GetTabIconHeight()) / 2, true);
         x += c.GetTabIconWidth() + 1; // the room is kept even when the icon is missing
     }
     x += 1;
@@ -318,7 +323,7 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
         dc.GetTextExtent(item.caption, &tw, &th);
 
     if (item.iconIndex >= 0 && item.iconIndex < c.GetItemIconCount()) {
-        const wxBitmap& icon = c.GetItemIcon(item.iconIndex);
+        const wxBitmap& icon = StowletDeviceBitmap(c.GetItemIcon(item.iconIndex), dc);
         if (style == wxSTOWLET_STYLE_THUMBNAILS)
             dc.DrawBitmap(
                 icon, x + (r.width - iw) / 2, r.y + std::max(0, (r.height - ih - th) / 2), true);
@@ -500,11 +505,17 @@ void wxStowlet::RenderCaches(int first, int last)
         m_caches[i] = wxNullBitmap;
         if (size.x <= 0 || size.y <= 0)
             continue;
-        if (!CacheSizeIsSane(size)) {
+        // Made at the device scale, so a cache on a HiDPI screen is as sharp as the pieces.
+        const double scale = std::max(1.0, GetContentScaleFactor());
+        if (!CacheSizeIsSane(size * int(std::ceil(scale)))) {
             tooLarge = size;
             continue;
         }
-        wxBitmap bitmap(size.x, size.y, 24);
+        wxBitmap bitmap;
+        if (scale > 1)
+            bitmap.CreateWithDIPSize(size, scale, 24);
+        else
+            bitmap.Create(size.x, size.y, 24);
         if (!bitmap.IsOk())
             continue; // the toolkit could not make it; it has said why
         {

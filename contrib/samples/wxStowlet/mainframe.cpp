@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
@@ -112,6 +113,12 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     : wxFrame(parent, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100), wxSize(900, 680),
         wxDEFAULT_FRAME_STYLE, "frame")
 {
+    // 900 x 680 DIPs, shrunk to the screen's work area (on a screen of scale 2 that is twice as
+    // many device pixels, more than many screens have). It is also the smallest size.
+    const wxSize area = wxDisplay(this).GetClientArea().GetSize();
+    wxSize size = FromDIP(wxSize(900, 680));
+    size.DecTo(area);
+    SetSize(size);
     SetMinSize(GetSize());
     m_manager.SetManagedWindow(this);
 

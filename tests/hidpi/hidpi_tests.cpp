@@ -1,0 +1,199 @@
+// On a screen of scale 2: pictures with an @2x file are drawn from it, pixel for pixel; pictures
+// without one are scaled smoothly; pre-drawn caches are made at the device scale; the editor's
+// frame fits the screen. Pixels are read back from the X server in device pixels.
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include "editorfixture.h"
+#include "fixture.h"
+#include "pixels.h"
+
+namespace {
+
+const wxColour kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 160, 0), kFill(200, 200, 200);
+
+// A picture of 1-pixel squares, red where x + y is even.
+wxImage Checker(int width, int height)
+{
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const wxColour& c = (x + y) % 2 ? kBlue : kRed;
+            image.SetRGB(x, y, c.Red(), c.Green(), c.Blue());
+        }
+    return image;
+}
+
+wxImage Solid(int width, int height, const wxColour& c)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), c.Red(), c.Green(), c.Blue());
+    return image;
+}
+
+bool IsRed(const wxImage& image, int x, int y) { return PixelIs(image, x, y, kRed); }
+bool IsBlue(const wxImage& image, int x, int y) { return PixelIs(image, x, y, kBlue); }
+
+class HiDpiTest : public StowletTest
+{
+protected:
+    void SetUp() override
+    {
+        StowletTest::SetUp();
+        folder = wxFileName::CreateTempFileName("stowlet-hidpi");
+        wxRemoveFile(folder);
+        wxFileName::Mkdir(folder);
+        ASSERT_EQ(ctrl->GetContentScaleFactor(), 2.0) << "the suite needs GDK_SCALE=2";
+        ctrl->SetTabNormalColour(kFill);
+        ctrl->SetTabHoverColour(kFill);
+        ctrl->SetTabSelectedColour(kFill);
+        ctrl->SetItemNormalColour(kFill);
+        ctrl->SetItemSelectedColour(kFill);
+    }
+    void TearDown() override
+    {
+        StowletTest::TearDown();
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    wxString Write(const wxString& name, const wxImage& image)
+    {
+        const wxString path = folder + "/" + name;
+        image.SaveFile(path, wxBITMAP_TYPE_PNG);
+        return path;
+    }
+
+    // What the X server shows of a rectangle of the control (logical pixels), in device pixels.
+    wxImage Grab(const wxRect& logical)
+    {
+        ctrl->Refresh();
+        ctrl->Update();
+        Settle();
+        const wxPoint origin = ctrl->ClientToScreen(logical.GetPosition());
+        const double s = ctrl->GetContentScaleFactor();
+        const wxString out = folder + "/grab.png";
+        if (wxFileExists(out))
+            wxRemoveFile(out);
+        const wxString command = wxString::Format(
+            "import -window root -crop %dx%d+%d+%d +repage %s", int(logical.width * s),
+            int(logical.height * s), int(origin.x * s), int(origin.y * s), out);
+        wxArrayString output, errors;
+        EXPECT_EQ(wxExecute(command, output, errors, wxEXEC_SYNC), 0) << command;
+        return wxImage(out, wxBITMAP_TYPE_PNG);
+    }
+
+    wxString folder;
+};
+
+// The tab icon has an @2x file: its 32 x 32 device pixels are that picture's, each pixel pure
+// (no colour interpolated at its edges or inside). The item icon has none: it covers the same
+// 32 x 32 device pixels with the 1x picture scaled smoothly, so colours between red and blue
+// appear, which an enlarging by repeated pixels would never make.
+TEST_F(HiDpiTest, TwoTimesIconIsSharpAndOneTimesIconIsScaled)
+{
+    const wxString tabs = Write("tabs.png", Solid(16, 16, kGreen));
+    Write("tabs@2x.png", Checker(32, 32));
+    const wxString items = Write("items.png", Checker(16, 16));
+    ctrl->SetTabIcons(tabs, 16, 16, true);
+    ctrl->SetItemIcons(items, 16, 16, true);
+    ctrl->AddTab(new wxStowletTab("", 1, 0));
+    ctrl->GetTab(0)->AddItem(wxStowletItem("", 2, 0));
+    ctrl->GetTab(0)->GetItem(0)->Select(false);
+    ctrl->UpdateLayout();
+    Deliver();
+
+    // The tab icon sits at (TabCaptionSpacing + 2, (TabHeight - 16) / 2).
+    const wxRect tabIcon(ctrl->GetTabCaptionSpacing() + 2, (ctrl->GetTabHeight() - 16) / 2, 16, 16);
+    const wxImage tab = Grab(tabIcon);
+    ASSERT_EQ(tab.GetSize(), wxSize(32, 32));
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            wrong += !((x + y) % 2 ? IsBlue(tab, x, y) : IsRed(tab, x, y));
+    EXPECT_EQ(wrong, 0) << "first pixels " << PixelText(tab, 0, 0) << " " << PixelText(tab, 1, 0);
+
+    const wxRect cell = ctrl->GetTab(0)->GetItem(0)->GetControlRect();
+    const wxRect itemIcon(cell.x + ctrl->GetItemCaptionSpacing() + 2,
+        cell.y + (cell.height - ctrl->GetItemIconHeight()) / 2, 16, 16);
+    const wxImage item = Grab(itemIcon.Inflate(1, 1));
+    ASSERT_EQ(item.GetSize(), wxSize(36, 36));
+    int mixed = 0, pure = 0;
+    for (int y = 2; y < 34; ++y)
+        for (int x = 2; x < 34; ++x) {
+            const int r = item.GetRed(x, y), b = item.GetBlue(x, y);
+            mixed += r > 60 && b > 60 && item.GetGreen(x, y) < 60;
+            pure += IsRed(item, x, y) || IsBlue(item, x, y);
+        }
+    EXPECT_GT(mixed, 32 * 32 / 2) << "pure red or blue pixels: " << pure;
+    // Around it, the item's fill: the icon covers exactly its 32 x 32 device pixels.
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_TRUE(PixelIs(item, i, 0, kFill)) << i << ": " << PixelText(item, i, 0);
+        EXPECT_TRUE(PixelIs(item, 0, i, kFill)) << i << ": " << PixelText(item, 0, i);
+        EXPECT_TRUE(PixelIs(item, i, 35, kFill)) << i << ": " << PixelText(item, i, 35);
+    }
+}
+
+// Caption pieces with @2x files, drawn from the pre-drawn caches: the caches are made at twice
+// the logical size and keep the pieces' device pixels.
+TEST_F(HiDpiTest, PreDrawnCachesAreMadeAtTheDeviceScale)
+{
+    const int h = ctrl->GetTabHeight();
+    const wxString left = Write("left.png", Solid(4, h, kGreen));
+    Write("left@2x.png", Checker(8, 2 * h));
+    const wxString middle = Write("middle.png", Solid(4, h, kGreen));
+    Write("middle@2x.png", Checker(8, 2 * h));
+    const wxStowletBitmapSet set(left, middle, left);
+    ctrl->SetTabBackground(set, set, set);
+    ctrl->SetUseTabBackground(true);
+    ctrl->SetPreDrawBackgrounds(true);
+    ctrl->AddTab(new wxStowletTab("", 1, -1));
+    ctrl->UpdateLayout();
+    Deliver();
+
+    const wxBitmap& cache = ctrl->GetCachedBackground(wxStowlet::CacheTabNormal);
+    ASSERT_TRUE(cache.IsOk());
+    EXPECT_EQ(cache.GetScaleFactor(), 2.0);
+    EXPECT_EQ(cache.GetSize(), wxSize(2 * ctrl->GetClientSize().x, 2 * h));
+
+    const wxImage caption = Grab(wxRect(0, 0, 40, h));
+    int wrong = 0;
+    for (int y = 0; y < 2 * h; ++y)
+        for (int x = 0; x < 80; ++x)
+            wrong += !((x + y) % 2 ? IsBlue(caption, x, y) : IsRed(caption, x, y));
+    EXPECT_EQ(wrong, 0) << PixelText(caption, 0, 0) << " " << PixelText(caption, 1, 0);
+}
+
+// A @2x file of the wrong size is refused with a warning, and the 1x picture is scaled instead.
+TEST_F(HiDpiTest, TwoTimesFileOfTheWrongSizeIsRefused)
+{
+    const wxString tabs = Write("tabs.png", Solid(16, 16, kGreen));
+    Write("tabs@2x.png", Checker(30, 32));
+    ctrl->SetTabIcons(tabs, 16, 16, true);
+    ctrl->AddTab(new wxStowletTab("", 1, 0));
+    ctrl->UpdateLayout();
+    Deliver();
+    const wxImage tab
+        = Grab(wxRect(ctrl->GetTabCaptionSpacing() + 2, (ctrl->GetTabHeight() - 16) / 2, 16, 16));
+    for (int y = 0; y < 32; y += 7)
+        for (int x = 0; x < 32; x += 7)
+            EXPECT_TRUE(PixelIs(tab, x, y, kGreen))
+                << x << "," << y << ": " << PixelText(tab, x, y);
+}
+
+using HiDpiEditorTest = EditorTest;
+
+// 900 x 680 DIPs are 1800 x 1360 device pixels, more than the 1600 x 1200 screen: the frame
+// shrinks to the work area.
+TEST_F(HiDpiEditorTest, FrameFitsTheScreen)
+{
+    ASSERT_EQ(frame->GetContentScaleFactor(), 2.0);
+    const wxRect area = wxDisplay(frame).GetClientArea();
+    EXPECT_LE(frame->GetSize().x, area.width);
+    EXPECT_LE(frame->GetSize().y, area.height);
+    EXPECT_LE(frame->GetSize().x * 2, 1600);
+    EXPECT_LE(frame->GetSize().y * 2, 1200);
+    EXPECT_EQ(frame->GetMinSize(), frame->GetSize());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Writes the demo skin's pictures: the nine caption pieces (left, middle, right in the normal,
-// hover and selected looks), the tab and item icon strips and the background tile.
+// hover and selected looks), the tab and item icon strips and the background tile, each also at
+// twice the size as its @2x file (TabIcons@2x.png beside TabIcons.png) for screens of scale 2.
 //
 //   stowlet_artwork <output folder>
 //
@@ -99,18 +100,30 @@ bool BarSample(const Look& look, double px, double py, double w, Rgb& out)
     return true;
 }
 
-wxImage RenderBar(const Look& look, int width)
+// The file name of a picture at a scale: "name.ext", or "name@2x.ext" at scale 2.
+wxString ScaledName(const wxString& name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const size_t dot = name.rfind('.');
+    return name.substr(0, dot) + wxString::Format("@%dx", scale) + name.substr(dot);
+}
+
+// A bar of width x kBarHeight logical pixels, scale device pixels to one; samples are taken in
+// logical coordinates, so both scales show the same shape.
+wxImage RenderBar(const Look& look, int width, int scale)
 {
     const int n = 4; // samples per axis
-    wxImage image = Blank(width, kBarHeight);
-    for (int y = 0; y < kBarHeight; ++y)
-        for (int x = 0; x < width; ++x) {
+    wxImage image = Blank(width * scale, kBarHeight * scale);
+    for (int y = 0; y < kBarHeight * scale; ++y)
+        for (int x = 0; x < width * scale; ++x) {
             Rgb sum = { 0, 0, 0 };
             int hits = 0;
             for (int sy = 0; sy < n; ++sy)
                 for (int sx = 0; sx < n; ++sx) {
                     Rgb c;
-                    if (BarSample(look, x + (sx + 0.5) / n, y + (sy + 0.5) / n, width, c)) {
+                    if (BarSample(look, (x + (sx + 0.5) / n) / scale, (y + (sy + 0.5) / n) / scale,
+                            width, c)) {
                         sum = { sum.r + c.r, sum.g + c.g, sum.b + c.b };
                         ++hits;
                     }
@@ -124,7 +137,7 @@ wxImage RenderBar(const Look& look, int width)
     return image;
 }
 
-bool WriteCaptionPieces(const wxString& folder)
+bool WriteCaptionPieces(const wxString& folder, int scale)
 {
     const Look looks[] = {
         { "", { 20, 25, 42 }, { 100, 116, 156 }, { 70, 84, 122 }, { 42, 51, 82 }, false, false,
@@ -136,7 +149,7 @@ bool WriteCaptionPieces(const wxString& folder)
     };
     const int width = kLeftWidth + kMiddleWidth + kRightWidth;
     for (const Look& look : looks) {
-        const wxImage bar = RenderBar(look, width);
+        const wxImage bar = RenderBar(look, width, scale);
         const struct
         {
             const char* name;
@@ -144,10 +157,10 @@ bool WriteCaptionPieces(const wxString& folder)
         } pieces[] = { { "Left", 0, kLeftWidth }, { "Middle", kLeftWidth, kMiddleWidth },
             { "Right", kLeftWidth + kMiddleWidth, kRightWidth } };
         for (const auto& piece : pieces) {
-            const wxImage part = bar.GetSubImage(wxRect(piece.x, 0, piece.w, kBarHeight));
-            const wxString path
-                = wxFileName(folder, wxString::Format("TAB_Skin_%s%s.PNG", piece.name, look.suffix))
-                      .GetFullPath();
+            const wxImage part
+                = bar.GetSubImage(wxRect(piece.x * scale, 0, piece.w * scale, kBarHeight * scale));
+            const wxString name = wxString::Format("TAB_Skin_%s%s.PNG", piece.name, look.suffix);
+            const wxString path = wxFileName(folder, ScaledName(name, scale)).GetFullPath();
             if (!part.SaveFile(path, wxBITMAP_TYPE_PNG))
                 return false;
         }
@@ -232,19 +245,21 @@ struct Icon
     Rgb colour;
 };
 
-// One 16 x 16 icon at (ox, 0): a top-lit fill with a dark one-pixel outline.
-void DrawIcon(wxImage& strip, int ox, const Icon& icon)
+// One 16 x 16 icon (logical pixels, scale device pixels to one) at (ox, 0) of the strip: a
+// top-lit fill with a dark one-pixel outline.
+void DrawIcon(wxImage& strip, int ox, const Icon& icon, int scale)
 {
     const int n = 4;
     const Rgb outline = Darker(icon.colour, 0.65);
     const double ring[][2] = { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 }, { 0.7, 0.7 },
         { -0.7, 0.7 }, { 0.7, -0.7 }, { -0.7, -0.7 } };
-    for (int y = 0; y < kIcon; ++y)
-        for (int x = 0; x < kIcon; ++x) {
+    for (int y = 0; y < kIcon * scale; ++y)
+        for (int x = 0; x < kIcon * scale; ++x) {
             int fill = 0, edge = 0;
             for (int sy = 0; sy < n; ++sy)
                 for (int sx = 0; sx < n; ++sx) {
-                    const double px = x + (sx + 0.5) / n, py = y + (sy + 0.5) / n;
+                    const double px = (x + (sx + 0.5) / n) / scale;
+                    const double py = (y + (sy + 0.5) / n) / scale;
                     if (icon.shape(px, py)) {
                         ++fill;
                         continue;
@@ -258,21 +273,24 @@ void DrawIcon(wxImage& strip, int ox, const Icon& icon)
             const int hits = fill + edge;
             if (!hits)
                 continue;
-            const Rgb body = Mix(Lighter(icon.colour, 0.45), icon.colour, double(y) / kIcon);
+            const Rgb body
+                = Mix(Lighter(icon.colour, 0.45), icon.colour, double(y) / (kIcon * scale));
             const Rgb c = Mix(outline, body, double(fill) / hits);
-            Put(strip, ox + x, y, c, double(hits) / (n * n));
+            Put(strip, ox * scale + x, y, c, double(hits) / (n * n));
         }
 }
 
-bool WriteStrip(const wxString& path, const std::vector<Icon>& icons)
+bool WriteStrip(
+    const wxString& folder, const wxString& name, const std::vector<Icon>& icons, int scale)
 {
-    wxImage strip = Blank(kIcon * int(icons.size()), kIcon);
+    wxImage strip = Blank(kIcon * int(icons.size()) * scale, kIcon * scale);
     for (size_t i = 0; i < icons.size(); ++i)
-        DrawIcon(strip, int(i) * kIcon, icons[i]);
-    return strip.SaveFile(path, wxBITMAP_TYPE_PNG);
+        DrawIcon(strip, int(i) * kIcon, icons[i], scale);
+    return strip.SaveFile(
+        wxFileName(folder, ScaledName(name, scale)).GetFullPath(), wxBITMAP_TYPE_PNG);
 }
 
-bool WriteIcons(const wxString& folder)
+bool WriteIcons(const wxString& folder, int scale)
 {
     const Shape folderShape
         = Union(Polygon({ { 1.5, 3 }, { 6.5, 3 }, { 8, 5 }, { 1.5, 5 } }), Box(1.5, 4.5, 14.5, 13));
@@ -306,31 +324,34 @@ bool WriteIcons(const wxString& folder)
             { 176, 184, 196 } },
         { Minus(Circle(8, 8, 6.5), Circle(8, 8, 3.5)), { 240, 120, 190 } },
     };
-    return WriteStrip(wxFileName(folder, "TabIcons.png").GetFullPath(), tabIcons)
-        && WriteStrip(wxFileName(folder, "ItemIcons.png").GetFullPath(), itemIcons);
+    return WriteStrip(folder, "TabIcons.png", tabIcons, scale)
+        && WriteStrip(folder, "ItemIcons.png", itemIcons, scale);
 }
 
 // --- background ----------------------------------------------------------------------------------
 
 // A 32 x 32 tile: the window colour with a faint diamond lattice and a little grain. Every term
-// repeats within the tile, so it tiles without seams.
-bool WriteBackground(const wxString& folder)
+// repeats within the tile, so it tiles without seams. At scale 2 the lattice is the same and
+// the grain finer.
+bool WriteBackground(const wxString& folder, int scale)
 {
     const int size = 32;
-    wxImage tile(size, size);
+    wxImage tile(size * scale, size * scale);
     unsigned state = 20240611u; // fixed seed: the same grain on every run
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < size * scale; ++y)
+        for (int x = 0; x < size * scale; ++x) {
             state = state * 1664525u + 1013904223u;
             const double grain = double((state >> 16) % 3) - 1.0; // -1, 0 or +1
-            const bool lattice = (x + y) % 16 == 0 || (x - y + size) % 16 == 0;
+            const int lx = x / scale, ly = y / scale;
+            const bool lattice = (lx + ly) % 16 == 0 || (lx - ly + size) % 16 == 0;
             Rgb c = kWindow;
             if (lattice)
                 c = { c.r + 4, c.g + 5, c.b + 8 };
             c = { c.r + grain, c.g + grain, c.b + grain };
             tile.SetRGB(x, y, Byte(c.r), Byte(c.g), Byte(c.b));
         }
-    return tile.SaveFile(wxFileName(folder, "Background.png").GetFullPath(), wxBITMAP_TYPE_PNG);
+    return tile.SaveFile(
+        wxFileName(folder, ScaledName("Background.png", scale)).GetFullPath(), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace
@@ -352,9 +373,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "stowlet_artwork: cannot create %s\n", argv[1]);
         return 1;
     }
-    if (!WriteCaptionPieces(folder) || !WriteIcons(folder) || !WriteBackground(folder)) {
-        std::fprintf(stderr, "stowlet_artwork: writing into %s failed\n", argv[1]);
-        return 1;
-    }
+    for (int scale : { 1, 2 })
+        if (!WriteCaptionPieces(folder, scale) || !WriteIcons(folder, scale)
+            || !WriteBackground(folder, scale)) {
+            std::fprintf(stderr, "stowlet_artwork: writing into %s failed\n", argv[1]);
+            return 1;
+        }
     return 0;
 }

@@ -17,8 +17,9 @@ struct GalleryPicture
 };
 
 // Every picture of every gallery skin, drawn from shapes and colours only, so each run gives
-// the same files.
-std::vector<GalleryPicture> DrawGalleryArtwork();
+// the same files. At scale 2 the pictures are twice the size and named with "@2x" before the
+// extension, the variants the control uses on screens of scale 2.
+std::vector<GalleryPicture> DrawGalleryArtwork(int scale);
 
 struct GallerySkin
 {

@@ -20,7 +20,10 @@ namespace {
 
 bool WritePictures(const wxString& folder)
 {
-    for (const GalleryPicture& picture : DrawGalleryArtwork()) {
+    std::vector<GalleryPicture> pictures = DrawGalleryArtwork(1);
+    for (GalleryPicture& picture : DrawGalleryArtwork(2))
+        pictures.push_back(std::move(picture));
+    for (const GalleryPicture& picture : pictures) {
         wxFileName file(folder + "/" + picture.path);
         if (!file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)
             || !picture.image.SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG)) {

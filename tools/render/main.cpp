@@ -82,7 +82,13 @@ bool SavePicture(wxStowlet* palette, const wxString& out)
         Fail("the control has no size to render");
         return false;
     }
-    wxBitmap bitmap(size.x, size.y, 24);
+    // On a screen of scale 2 (GDK_SCALE=2) the picture has the device pixels the screen shows.
+    const double scale = palette->GetContentScaleFactor();
+    wxBitmap bitmap;
+    if (scale > 1)
+        bitmap.CreateWithDIPSize(size, scale, 24);
+    else
+        bitmap.Create(size.x, size.y, 24);
     {
         wxMemoryDC dc(bitmap);
         palette->Render(dc, wxRect(size));

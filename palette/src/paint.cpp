@@ -271,9 +271,11 @@ void DrawItemCache(wxDC& dc, const wxStowlet& c, int cache, const wxRect& r)
         return;
     // The cache is a full row wide; an icon-grid cell shows only its own part of it, or the
     // last cell of a row would paint where nothing can be hit.
-    if (bitmap.GetWidth() > r.width || bitmap.GetHeight() > r.height) {
-        const wxRect part(
-            0, 0, std::min(bitmap.GetWidth(), r.width), std::min(bitmap.GetHeight(), r.height));
+    // (Logical sizes: a cache made at the device scale has more pixels, and is cut in logical
+    // pixels.)
+    const int width = int(bitmap.GetLogicalWidth()), height = int(bitmap.GetLogicalHeight());
+    if (width > r.width || height > r.height) {
+        const wxRect part(0, 0, std::min(width, r.width), std::min(height, r.height));
         if (part.width > 0 && part.height > 0)
             dc.DrawBitmap(bitmap.GetSubBitmap(part), r.x, r.y, true);
         return;

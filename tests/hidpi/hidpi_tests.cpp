@@ -162,6 +162,28 @@ TEST_F(HiDpiTest, PreDrawnCachesAreMadeAtTheDeviceScale)
         for (int x = 0; x < 80; ++x)
             wrong += !((x + y) % 2 ? IsBlue(caption, x, y) : IsRed(caption, x, y));
     EXPECT_EQ(wrong, 0) << PixelText(caption, 0, 0) << " " << PixelText(caption, 1, 0);
+
+    // An icon-grid cell shows its part of the item cache, cut in logical pixels.
+    const int ih = ctrl->GetItemHeight();
+    const wxString itemPiece = Write("item.png", Solid(4, ih, kGreen));
+    Write("item@2x.png", Checker(8, 2 * ih));
+    const wxStowletBitmapSet items(itemPiece, itemPiece, itemPiece);
+    ctrl->SetItemBackground(items, items, items);
+    ctrl->SetUseItemNormalBackground(true);
+    ctrl->SetStyle(wxSTOWLET_STYLE_ICONS);
+    AddItems(0, 3);
+    for (int i = 0; i < 3; ++i)
+        ctrl->GetTab(0)->GetItem(i)->Select(false);
+    ctrl->PreDrawItemBitmaps();
+    Deliver();
+    const wxRect cell = ctrl->GetTab(0)->GetItem(1)->GetControlRect();
+    ASSERT_LT(cell.width, ctrl->GetClientSize().x - 2) << "not a grid cell";
+    const wxImage grid = Grab(cell);
+    wrong = 0;
+    for (int y = 0; y < grid.GetHeight(); ++y)
+        for (int x = 0; x < grid.GetWidth(); ++x)
+            wrong += !((x + y) % 2 ? IsBlue(grid, x, y) : IsRed(grid, x, y));
+    EXPECT_EQ(wrong, 0) << PixelText(grid, 0, 0) << " " << PixelText(grid, 1, 0);
 }
 
 // A @2x file of the wrong size is refused with a warning, and the 1x picture is scaled instead.

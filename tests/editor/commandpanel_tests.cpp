@@ -41,8 +41,9 @@ const std::vector<CommandCase>& CommandCases()
                 EXPECT_EQ(f->m_palette->GetTab(5)->GetIconIndex(), -1);
                 EXPECT_EQ(RangeOf(f->m_itemTab), "0..5");
                 EXPECT_EQ(RangeOf(f->m_tabIndex), "0..5");
-                EXPECT_EQ(RangeOf(f->m_swapTabFirst), "0..4");
-                EXPECT_EQ(RangeOf(f->m_swapTabSecond), "0..4");
+                // The swap spinners follow the tab count too.
+                EXPECT_EQ(RangeOf(f->m_swapTabFirst), "0..5");
+                EXPECT_EQ(RangeOf(f->m_swapTabSecond), "0..5");
             } },
         { "AddTabWithEmptyName", [](StowletTestFrame* f) { f->m_tabName->SetValue(""); }, 10013,
             { "TAB_ADDED: ", "TAB_SELECTED: " },
@@ -53,15 +54,16 @@ const std::vector<CommandCase>& CommandCases()
                 EXPECT_EQ(f->m_palette->GetSelectedTab(), f->m_palette->GetTab(5));
                 EXPECT_EQ(f->m_palette->GetEditedObject(), f->m_palette->GetTab(5));
             } },
-        { "RenameTabOpensTheEditor",
+        { "RenameTabUsesTheNameField",
             [](StowletTestFrame* f) {
                 f->m_tabIndex->SetValue(1);
-                f->m_tabName->SetValue("ignored");
+                f->m_tabName->SetValue("Renamed");
             },
             10015, {},
             [](StowletTestFrame* f) {
-                EXPECT_EQ(f->m_palette->GetEditedObject(), f->m_palette->GetTab(1));
-                EXPECT_EQ(f->m_palette->GetTab(1)->GetCaption(), "Tab 2");
+                EXPECT_EQ(f->m_palette->GetEditedObject(), nullptr);
+                EXPECT_EQ(f->m_palette->GetTab(1)->GetCaption(), "Renamed");
+                EXPECT_EQ(f->m_tabName->GetValue(), "Renamed");
             } },
         { "DeleteTab", [](StowletTestFrame* f) { f->m_tabIndex->SetValue(1); }, 10016,
             { "TAB_DELETED: Tab index = 1" },
@@ -78,16 +80,17 @@ const std::vector<CommandCase>& CommandCases()
             [](StowletTestFrame* f) {
                 EXPECT_EQ(Captions(f->m_palette), "Tab 2,Tab 1,Tab 3,wxTreeCtrl inside tab,Tab 4");
             } },
-        { "SwapTabsRefusedAfterADeletion",
+        { "SwapTabsAfterADeletionStaysInRange",
             [](StowletTestFrame* f) {
                 f->m_palette->DeleteTab(4);
                 DeliverQueuedEvents();
                 f->m_swapTabFirst->SetValue(0);
-                f->m_swapTabSecond->SetValue(4); // the swap spinners kept 0..4
+                f->m_swapTabSecond->SetValue(4); // narrowed to 0..3: shows 3
             },
-            10019, { "TAB_DELETED: Tab index = 4" }, // only the deletion's line
+            10019, { "TAB_DELETED: Tab index = 4", "TABS_SWAPPED: wxTreeCtrl inside tab, Tab 1" },
             [](StowletTestFrame* f) {
-                EXPECT_EQ(Captions(f->m_palette), "Tab 1,Tab 2,Tab 3,wxTreeCtrl inside tab");
+                EXPECT_EQ(RangeOf(f->m_swapTabSecond), "0..3");
+                EXPECT_EQ(Captions(f->m_palette), "wxTreeCtrl inside tab,Tab 2,Tab 3,Tab 1");
             } },
         { "AddItemToAClosedTab",
             [](StowletTestFrame* f) {
@@ -131,16 +134,16 @@ const std::vector<CommandCase>& CommandCases()
             [](StowletTestFrame* f) {
                 EXPECT_EQ(f->m_palette->GetEditedObject(), f->m_palette->GetTab(2)->GetItem(30));
             } },
-        { "RenameItemOpensTheEditor",
+        { "RenameItemUsesTheNameField",
             [](StowletTestFrame* f) {
                 f->m_itemTab->SetValue(2);
                 f->m_itemIndex->SetValue(5);
+                f->m_itemName->SetValue("Renamed item");
             },
             10008, {},
             [](StowletTestFrame* f) {
-                const wxStowletItem* edited = f->m_palette->GetEditedObject();
-                ASSERT_NE(edited, nullptr);
-                EXPECT_EQ(edited->GetCaption(), "Item 65");
+                EXPECT_EQ(f->m_palette->GetEditedObject(), nullptr);
+                EXPECT_EQ(f->m_palette->GetTab(2)->GetItem(5)->GetCaption(), "Renamed item");
             } },
         { "RenameItemOfTheTreeTabFindsNothing",
             [](StowletTestFrame* f) { f->m_itemTab->SetValue(3); }, 10008, {},
@@ -154,18 +157,18 @@ const std::vector<CommandCase>& CommandCases()
             [](StowletTestFrame* f) {
                 EXPECT_EQ(f->m_palette->GetTab(0)->GetItem(4)->GetCaption(), "Item 5");
             } },
-        { "DeleteItemRefusedPastTheEnd",
+        { "DeleteItemAfterADeletionStaysInRange",
             [](StowletTestFrame* f) {
                 f->m_palette->GetTab(0)->DeleteItem(0);
                 DeliverQueuedEvents();
                 f->m_itemTab->SetValue(0);
-                f->m_itemIndex->SetValue(29); // Tab 1 now has 29 items
+                f->m_itemIndex->SetValue(29); // Tab 1 now has 29 items: shows 28
             },
-            // Only the first deletion's lines: its successor is selected in its place.
             10009,
             { "ITEM_DELETED: Tab 1 \\(Item index = 0\\)",
-                "ITEM_SELECTED: Tab 1:ID=1 \\(Item 1\\):ID=2" },
-            [](StowletTestFrame* f) { EXPECT_EQ(f->m_palette->GetTab(0)->GetItemCount(), 29); } },
+                "ITEM_SELECTED: Tab 1:ID=1 \\(Item 1\\):ID=2",
+                "ITEM_DELETED: Tab 1 \\(Item index = 28\\)" },
+            [](StowletTestFrame* f) { EXPECT_EQ(f->m_palette->GetTab(0)->GetItemCount(), 28); } },
         { "SwapItemsLogsTheNewOrder",
             [](StowletTestFrame* f) {
                 f->m_swapItemFirst->SetValue(0);
@@ -249,4 +252,57 @@ TEST_F(EditorTest, ToggleSkinSwitchesTheSixFlagsAndTheirRows)
     }
     EXPECT_EQ(changeEvents, 0) << "writing the rows must not raise the change notification";
     EXPECT_TRUE(NewLogLines().empty());
+}
+
+namespace {
+
+// Changes a spinner as the user does: the value, then the toolkit's change event.
+void Spin(wxSpinCtrl* spinner, int value)
+{
+    spinner->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, spinner->GetId());
+    event.SetEventObject(spinner);
+    event.SetPosition(spinner->GetValue());
+    spinner->HandleWindowEvent(event);
+}
+
+bool Enabled(StowletTestFrame* f, int id) { return f->FindWindow(id)->IsEnabled(); }
+
+} // namespace
+
+// After every notification and spinner change the fields name a tab and an item that exist,
+// and each button is enabled exactly when its action can succeed.
+TEST_F(EditorTest, CommandPanelOffersOnlyWhatExists)
+{
+    wxStowletTab* tab = palette()->GetTab(frame->m_itemTab->GetValue());
+    ASSERT_NE(tab, nullptr);
+    const wxStowletItem* item = tab->GetItem(frame->m_itemIndex->GetValue());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(frame->m_itemName->GetValue(), item->GetCaption());
+
+    while (palette()->GetTab(0)->GetItemCount() > 0)
+        palette()->GetTab(0)->DeleteItem(0);
+    Deliver();
+    Spin(frame->m_itemTab, 0);
+    EXPECT_FALSE(Enabled(frame, ID_ITEM_RENAME));
+    EXPECT_FALSE(Enabled(frame, ID_ITEM_DELETE));
+    EXPECT_TRUE(Enabled(frame, ID_ITEM_ADD));
+    Spin(frame->m_itemTab, 1);
+    EXPECT_EQ(RangeOf(frame->m_itemIndex), "0..29");
+    EXPECT_TRUE(Enabled(frame, ID_ITEM_RENAME));
+    EXPECT_TRUE(Enabled(frame, ID_ITEM_DELETE));
+    Spin(frame->m_itemIndex, 7);
+    EXPECT_EQ(frame->m_itemName->GetValue(), palette()->GetTab(1)->GetItem(7)->GetCaption());
+
+    // Swapping a tab with itself cannot succeed; a tab that may not be deleted cannot be.
+    Spin(frame->m_swapTabFirst, 2);
+    Spin(frame->m_swapTabSecond, 2);
+    EXPECT_FALSE(Enabled(frame, ID_SWAP_TABS));
+    Spin(frame->m_swapTabSecond, 1);
+    EXPECT_TRUE(Enabled(frame, ID_SWAP_TABS));
+    palette()->GetTab(1)->deletable = false;
+    Spin(frame->m_tabIndex, 1);
+    EXPECT_FALSE(Enabled(frame, ID_TAB_DELETE));
+    EXPECT_TRUE(Enabled(frame, ID_TAB_RENAME));
+    EXPECT_EQ(frame->m_tabName->GetValue(), "Tab 2");
 }

@@ -26,13 +26,12 @@ TEST_F(EditorTest, SelectingATabFillsTheTabsGroup)
     EXPECT_EQ(frame->m_tabIcon->GetValue(), palette()->GetTab(0)->GetIconIndex());
     EXPECT_EQ(RangeOf(frame->m_swapItemFirst), "0..29");
 
-    // The tree tab has no items: the swap-item spinners are disabled and keep their range.
-    frame->m_swapItemFirst->SetRange(0, 7);
+    // The tree tab has no items: the swap-item spinners are disabled, with nothing to offer.
     palette()->GetTab(3)->Select(true);
     Deliver();
     for (const wxSpinCtrl* s : { frame->m_swapItemFirst, frame->m_swapItemSecond })
         EXPECT_FALSE(s->IsEnabled());
-    EXPECT_EQ(RangeOf(frame->m_swapItemFirst), "0..7");
+    EXPECT_EQ(RangeOf(frame->m_swapItemFirst), "0..0");
 
     // A tab with fewer items narrows them and enables them again.
     palette()->GetTab(4)->DeleteItem(0);

@@ -204,8 +204,9 @@ TEST_F(EditorTest, CommandPanelStartsWithRangesFromTheDemo)
     EXPECT_EQ(frame->m_tabIndex->GetValue(), 2);
     EXPECT_EQ(frame->m_itemTab->GetValue(), 2);
 
-    const std::string icons = "-1.." + std::to_string(palette()->GetItemIconCount());
-    const std::string tabIcons = "-1.." + std::to_string(palette()->GetTabIconCount());
+    // -1 (no icon) up to the last icon of each strip.
+    const std::string icons = "-1.." + std::to_string(palette()->GetItemIconCount() - 1);
+    const std::string tabIcons = "-1.." + std::to_string(palette()->GetTabIconCount() - 1);
     EXPECT_EQ(RangeOf(frame->m_itemTab), "0..4");
     EXPECT_EQ(RangeOf(frame->m_itemIcon), icons);
     EXPECT_EQ(RangeOf(frame->m_itemIndex), "0..29");

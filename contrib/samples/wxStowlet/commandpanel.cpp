@@ -1,5 +1,6 @@
 // The command panel: three groups of widgets that drive the palette control through its
 // programming interface, and the handlers of its buttons and check box.
+#include <algorithm>
 #include <cstdlib>
 
 #include <wx/button.h>
@@ -130,6 +131,80 @@ void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
     panel->FitInside(); // the sizer's minimum becomes the scrollable area
 }
 
+namespace {
+
+// Limits the spinner to min..max (an empty range shows min, disabled) and keeps its value in it.
+void Follow(wxSpinCtrl* spinner, int min, int max)
+{
+    const bool any = max >= min;
+    if (!any)
+        max = min;
+    if (spinner->GetMin() != min || spinner->GetMax() != max)
+        spinner->SetRange(min, max);
+    spinner->SetValue(std::clamp(spinner->GetValue(), min, max));
+    spinner->Enable(any);
+}
+
+int ItemCount(const wxStowletTab* tab) { return tab ? tab->GetItemCount() : 0; }
+
+} // namespace
+
+void StowletTestFrame::SyncCommandPanel()
+{
+    const int tabs = m_palette->GetTabCount();
+    Follow(m_tabIndex, 0, tabs - 1);
+    Follow(m_itemTab, 0, tabs - 1);
+    Follow(m_tabIcon, -1, m_palette->GetTabIconCount() - 1);
+    Follow(m_itemIcon, -1, m_palette->GetItemIconCount() - 1);
+    Follow(m_swapTabFirst, 0, tabs - 1);
+    Follow(m_swapTabSecond, 0, tabs - 1);
+
+    const wxStowletTab* tab = m_palette->GetTab(m_tabIndex->GetValue());
+    m_tabRename->Enable(tab != nullptr);
+    m_tabDelete->Enable(tab && tab->deletable);
+
+    wxStowletTab* itemTab = m_palette->GetTab(m_itemTab->GetValue());
+    Follow(m_itemIndex, 0, ItemCount(itemTab) - 1);
+    const wxStowletItem* item = itemTab ? itemTab->GetItem(m_itemIndex->GetValue()) : nullptr;
+    m_itemAdd->Enable(itemTab != nullptr);
+    m_itemAddEdit->Enable(itemTab != nullptr);
+    m_itemRename->Enable(item != nullptr);
+    m_itemDelete->Enable(item && item->deletable);
+
+    // Swap Items acts on the open tab.
+    wxStowletTab* open = m_palette->GetSelectedTab();
+    const int openItems = ItemCount(open);
+    Follow(m_swapItemFirst, 0, openItems - 1);
+    Follow(m_swapItemSecond, 0, openItems - 1);
+    const int a = m_swapTabFirst->GetValue(), b = m_swapTabSecond->GetValue();
+    if (wxWindow* swapTabs = FindWindow(ID_SWAP_TABS))
+        swapTabs->Enable(tabs > 1 && a != b);
+    const wxStowletItem* first = openItems ? open->GetItem(m_swapItemFirst->GetValue()) : nullptr;
+    const wxStowletItem* second = openItems ? open->GetItem(m_swapItemSecond->GetValue()) : nullptr;
+    if (wxWindow* swapItems = FindWindow(ID_SWAP_ITEMS))
+        swapItems->Enable(first && second && first != second && first->movable && second->movable);
+}
+
+void StowletTestFrame::ShowChosenCaptions(bool tab, bool item)
+{
+    const wxStowletTab* chosenTab = m_palette->GetTab(m_tabIndex->GetValue());
+    if (tab && chosenTab)
+        m_tabName->SetValue(chosenTab->GetCaption());
+    const wxStowletTab* itemTab = m_palette->GetTab(m_itemTab->GetValue());
+    const wxStowletItem* chosenItem = itemTab ? itemTab->GetItem(m_itemIndex->GetValue()) : nullptr;
+    if (item && chosenItem)
+        m_itemName->SetValue(chosenItem->GetCaption());
+}
+
+void StowletTestFrame::OnCommandSpinner(wxSpinEvent& event)
+{
+    event.Skip();
+    SyncCommandPanel();
+    // The Name fields follow the chosen tab and item, so Rename starts from their captions.
+    const int id = event.GetId();
+    ShowChosenCaptions(id == ID_TAB_INDEX, id == ID_ITEM_TAB || id == ID_ITEM_INDEX);
+}
+
 void StowletTestFrame::SetInitialRanges()
 {
     const int tabs = m_palette->GetTabCount();
@@ -183,10 +258,14 @@ void StowletTestFrame::OnAddAndEditTab(wxCommandEvent&)
     m_palette->EditCaption(tab);
 }
 
+// Renames to the text of the Name field beside the button.
 void StowletTestFrame::OnRenameTab(wxCommandEvent&)
 {
-    if (wxStowletTab* tab = m_palette->GetTab(m_tabIndex->GetValue()))
-        m_palette->EditCaption(tab);
+    if (wxStowletTab* tab = m_palette->GetTab(m_tabIndex->GetValue())) {
+        tab->SetCaption(m_tabName->GetValue());
+        m_palette->Refresh();
+        m_tabName->SetValue(tab->GetCaption());
+    }
 }
 
 void StowletTestFrame::OnDeleteTab(wxCommandEvent&)
@@ -223,8 +302,11 @@ void StowletTestFrame::OnAddAndEditItem(wxCommandEvent&)
 void StowletTestFrame::OnRenameItem(wxCommandEvent&)
 {
     if (wxStowletTab* tab = m_palette->GetTab(m_itemTab->GetValue())) {
-        if (wxStowletItem* item = tab->GetItem(m_itemIndex->GetValue()))
-            m_palette->EditCaption(item);
+        if (wxStowletItem* item = tab->GetItem(m_itemIndex->GetValue())) {
+            item->SetCaption(m_itemName->GetValue());
+            m_palette->Refresh();
+            m_itemName->SetValue(item->GetCaption());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/scopeguard.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -59,6 +60,8 @@ void StowletTestFrame::LogLine(std::initializer_list<wxString> pieces)
 
 void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
 {
+    // Whatever the notification, the command panel then offers only what exists.
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("TAB_SELECTED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -79,10 +82,14 @@ void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
     ShowInSpinner(m_tabIndex, index);
     ShowInSpinner(m_itemTab, index);
     ShowInSpinner(m_tabIcon, tab->GetIconIndex());
+    // The Items group now names this tab: its index and name follow to an item of it.
+    SyncCommandPanel();
+    ShowChosenCaptions(false, true);
 }
 
 void StowletTestFrame::OnTabAdded(wxStowletEvent& event)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("TAB_ADDED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -95,6 +102,7 @@ void StowletTestFrame::OnTabAdded(wxStowletEvent& event)
 
 void StowletTestFrame::OnTabDeleted(wxStowletEvent& event)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("TAB_DELETED: "));
     LogLine({ wxString::Format(_("Tab index = %i"), event.GetIndex()) });
     // The range keeps its last value when no tab is left; the spinner is disabled instead.
@@ -106,6 +114,7 @@ void StowletTestFrame::OnTabDeleted(wxStowletEvent& event)
 
 void StowletTestFrame::OnTabsSwapped(wxStowletEvent& event)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("TABS_SWAPPED: "));
     // The swap has happened: the tab at the first index is the one that came from the second.
     const wxStowletTab* first = m_palette->GetTab(event.GetIndex());
@@ -121,6 +130,7 @@ void StowletTestFrame::OnTabsSwapped(wxStowletEvent& event)
 
 void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("ITEM_SELECTED: "));
     wxStowletItem* item = event.GetItem();
     if (!item) {
@@ -145,6 +155,7 @@ void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
 
 void StowletTestFrame::OnItemAdded(wxStowletEvent& event)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("ITEM_ADDED: "));
     wxStowletItem* item = event.GetItem();
     if (!item) {
@@ -157,6 +168,7 @@ void StowletTestFrame::OnItemAdded(wxStowletEvent& event)
 
 void StowletTestFrame::OnItemDeleted(wxStowletEvent& event)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("ITEM_DELETED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -169,6 +181,7 @@ void StowletTestFrame::OnItemDeleted(wxStowletEvent& event)
 
 void StowletTestFrame::OnItemsSwapped(wxStowletEvent& event)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("ITEMS_SWAPPED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -185,6 +198,7 @@ void StowletTestFrame::OnItemsSwapped(wxStowletEvent& event)
 
 void StowletTestFrame::OnSkinLoaded(wxStowletEvent&)
 {
+    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
     Log(_("SKIN_LOADED\r\n"));
     // The only path by which a loaded skin reaches the sheet (and the "Toggle skin" box).
     UpdatePropertyGrid();

@@ -14,6 +14,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
@@ -75,6 +76,7 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_BUTTON(ID_SWAP_TABS, StowletTestFrame::OnSwapTabs)
     EVT_BUTTON(ID_SWAP_ITEMS, StowletTestFrame::OnSwapItems)
     EVT_CHECKBOX(ID_TOGGLE_SKIN, StowletTestFrame::OnToggleSkin)
+    EVT_SPINCTRL(wxID_ANY, StowletTestFrame::OnCommandSpinner)
 
     // Load and save: one handler each for the button and the menu item.
     EVT_BUTTON(ID_LOAD_SKIN, StowletTestFrame::OnLoadSkin)
@@ -167,6 +169,8 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_palette->UpdateLayout();
     PopulatePropertyGrid();
     m_startupSkin = CaptureSkin(*m_palette);
+    SyncCommandPanel();
+    ShowChosenCaptions(true, true);
     m_history = new SkinHistory(this);
     m_recent = new wxFileHistory(9, ID_RECENT_FIRST);
     if (wxConfigBase* config = wxConfigBase::Get(false))

@@ -23,6 +23,7 @@ class wxPanel;
 class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxSpinCtrl;
+class wxSpinEvent;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 class wxStowlet;
@@ -158,6 +159,11 @@ private:
     // commandpanel.cpp
     void CreateCommandPanel(wxPanel* panel);
     void SetInitialRanges();
+    // Ranges, values and enabled states of the panel from the control as it is now.
+    void SyncCommandPanel();
+    void OnCommandSpinner(wxSpinEvent& event);
+    // The Name fields show the captions of the tab and the item the spinners name.
+    void ShowChosenCaptions(bool tab, bool item);
 
     // menu and update-UI handlers
     void OnExit(wxCommandEvent& event);

@@ -38,8 +38,10 @@ TEST_F(EditorTest, WidgetsCarryTheirIdsAndFixedTexts)
     EXPECT_EQ(frame->m_propertyGrid->GetId(), 10001);
     // Its minimum size of 330 x 400 does not survive the docking manager, which gives every
     // managed window a minimum of 1 x 1 and keeps pane minimums of its own.
-    const long gridStyle = wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER;
+    const long gridStyle = wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED;
     EXPECT_EQ(frame->m_propertyGrid->GetWindowStyleFlag() & gridStyle, gridStyle);
+    // The splitter follows the labels instead of the middle.
+    EXPECT_FALSE(frame->m_propertyGrid->HasFlag(wxPG_SPLITTER_AUTO_CENTER));
     EXPECT_EQ(frame->m_log->GetId(), 10024);
     EXPECT_TRUE(frame->m_log->IsMultiLine());
     EXPECT_FALSE(frame->m_log->IsEditable());
@@ -73,17 +75,22 @@ TEST_F(EditorTest, WidgetsCarryTheirIdsAndFixedTexts)
         EXPECT_NE(
             dynamic_cast<wxSpinCtrl*>(wxWindow::FindWindowById(id, frame->m_commandPanel)), nullptr)
             << id;
-    // 80 pixels wide as created; the grid cell then stretches them.
-    for (const wxSpinCtrl* s : { frame->m_swapTabFirst, frame->m_swapTabSecond,
-             frame->m_swapItemFirst, frame->m_swapItemSecond })
-        EXPECT_EQ(s->GetMinSize().x, 80);
     EXPECT_TRUE(frame->m_toggleSkin->GetValue());
 
-    // The panel scrolls, so the last group stays reachable at the frame's minimum size.
+    // The whole panel fits the centre pane at the default size: every widget lies inside the
+    // visible area, none needs scrolling to.
     wxPanel* panel = frame->m_commandPanel;
-    EXPECT_GE(panel->GetVirtualSize().y, panel->GetSizer()->GetMinSize().y);
-    EXPECT_TRUE(panel->HasScrollbar(wxVERTICAL)
-        || panel->GetClientSize().y >= panel->GetSizer()->GetMinSize().y);
+    const wxSize room = panel->GetClientSize();
+    EXPECT_GE(room.y, panel->GetSizer()->GetMinSize().y);
+    EXPECT_GE(room.x, panel->GetSizer()->GetMinSize().x);
+    for (wxWindow* child : panel->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        const wxRect rect = child->GetRect();
+        EXPECT_TRUE(wxRect(room).Contains(rect))
+            << child->GetLabel() << " at " << rect.x << "," << rect.y << " " << rect.width << "x"
+            << rect.height;
+    }
 }
 
 TEST_F(EditorTest, DemoContentHasFiveTabsAndTheirItems)

@@ -47,7 +47,8 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
         EXPECT_TRUE(info.window->IsShownOnScreen());
     }
     EXPECT_EQ(all[2].min_size, wxSize(160, 300));
-    EXPECT_EQ(all[0].window, frame->m_propertyGrid);
+    // The sheet's pane holds the grid, its help line and the preview strip.
+    EXPECT_EQ(all[0].window, frame->m_propertyGrid->GetParent());
     EXPECT_EQ(all[1].window, frame->m_log);
     EXPECT_EQ(all[2].window, palette()->GetParent());
     EXPECT_EQ(all[3].window, frame->m_commandPanel);

@@ -300,44 +300,26 @@ private:
     TempFolder& m_folder;
 };
 
-// Until the first skin load, Style, Background, the fonts and the three backgrounds show fixed
-// placeholders whatever the control holds; every other row shows the control.
-wxVariant Placeholder(Kind kind)
-{
-    switch (kind) {
-    case Kind::Style:
-        return wxVariant(0L);
-    case Kind::Image:
-        return wxVariant(wxString());
-    case Kind::Font:
-        return WXVARIANT(*wxNORMAL_FONT);
-    case Kind::Background:
-        return WXVARIANT(wxToolObjectBackgroundInfo());
-    default:
-        return wxVariant();
-    }
-}
-
-TEST_F(SheetTest, WhenBuiltRowsShowTheControlOrTheirPlaceholder)
+// From the start every row shows what the control holds: the fonts (the bold tab hover font),
+// the background picture and the three backgrounds included.
+TEST_F(SheetTest, WhenBuiltEveryRowShowsTheControl)
 {
     ASSERT_EQ(control->GetStyle(), 0);
     ASSERT_FALSE(control->GetBackground().empty());
     for (const Setting& setting : kSettings) {
         wxPGProperty* row = Row(setting.row);
         ASSERT_NE(row, nullptr);
-        const wxVariant placeholder = Placeholder(setting.kind);
-        const wxVariant expected = placeholder.IsNull() ? setting.read(*control) : placeholder;
-        EXPECT_EQ(Text(Shown(row, setting.kind)), Text(expected)) << setting.row;
+        EXPECT_EQ(Text(Shown(row, setting.kind)), Text(setting.read(*control))) << setting.row;
     }
     EXPECT_EQ(Row("Style")->GetDisplayedString(), "List");
-    EXPECT_EQ(Row("Tab Background")->Item(0)->Item(1)->GetValueAsString(), "");
-    EXPECT_EQ(Row("Tab Background")->GetValueAsString(), "[; ; ] [; ; ] [; ; ]");
+    EXPECT_EQ(Row("Tab Background")->Item(0)->Item(1)->GetValueAsString(),
+        wxFileName(control->GetTabNormalBackground().GetMiddle()).GetFullName());
     EXPECT_TRUE(changed.empty());
 }
 
 TEST_F(SheetTest, FirstBackgroundEditChangesOnlyTheEditedImage)
 {
-    // The rows are still empty placeholders: the edit must not wipe the demo's other images.
+    // Only the edited piece reaches the control: the demo's other images stay.
     wxStowletBitmapSet normal, hover, selected;
     control->GetTabBackground(normal, hover, selected);
     ASSERT_FALSE(normal.GetLeft().empty());

@@ -163,6 +163,30 @@ const wxBitmap* wxAdvImageEntry::SmallThumbnail(const wxSize& size)
     return smallThumbnail.get();
 }
 
+// The toolkit's image filters with "All image files" first, so that the dialog opens on every
+// picture a skin can use (its own list starts with "BMP files"). Both cases of each extension,
+// as the demo artwork has names like "TAB_Skin_Left.PNG".
+wxString AllImagesWildcard()
+{
+    wxString patterns;
+    for (wxObject* object : wxImage::GetHandlers()) {
+        const wxImageHandler* handler = static_cast<const wxImageHandler*>(object);
+        wxArrayString extensions = handler->GetAltExtensions();
+        extensions.Insert(handler->GetExtension(), 0);
+        for (const wxString& ext : extensions) {
+            if (ext.empty())
+                continue;
+            for (const wxString& spelled : { ext.Lower(), ext.Upper() }) {
+                const wxString pattern = "*." + spelled;
+                if (!(";" + patterns + ";").Contains(";" + pattern + ";"))
+                    patterns += (patterns.empty() ? "" : ";") + pattern;
+            }
+        }
+    }
+    return wxString::Format(_("All image files (%s)|%s|"), patterns, patterns)
+        + wxPGGetDefaultImageWildcard();
+}
+
 // ---- the property -----------------------------------------------------------------------------
 
 wxPG_IMPLEMENT_PROPERTY_CLASS(wxAdvImageFileProperty, wxFileProperty, ChoiceAndButton)
@@ -173,7 +197,8 @@ wxAdvImageFileProperty::wxAdvImageFileProperty(
     const wxString& label, const wxString& name, const wxString& value)
     : wxFileProperty(label, name, wxEmptyString)
 {
-    m_wildcard = wxPGGetDefaultImageWildcard();
+    m_wildcard = AllImagesWildcard();
+    m_indFilter = 0;
     m_choices.Assign(wxAdvImageList::GetChoices());
     SetValue(value);
 }

@@ -96,4 +96,7 @@ private:
 // The class under its longer name; the short name is the one the grid shows.
 using wxAdvImageFilePropertyClass = wxAdvImageFileProperty;
 
+// The image dialog's filters: "All image files" first, then the toolkit's own.
+wxString AllImagesWildcard();
+
 #endif

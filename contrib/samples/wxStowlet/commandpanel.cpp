@@ -45,26 +45,39 @@ wxStaticText* NewLabel(wxWindow* parent, const wxString& label)
         parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
 }
 
-// The 2 x 2 grid of a group's "Add", "Add and Edit", "Rename" and "Delete" buttons.
-wxGridSizer* ButtonGrid(wxButton* add, wxButton* addEdit, wxButton* rename, wxButton* remove)
+// A row of buttons sharing its width equally.
+wxBoxSizer* ButtonRow(std::initializer_list<wxWindow*> buttons)
 {
-    wxGridSizer* grid = new wxGridSizer(2, 2, 5, 5);
-    for (wxButton* button : { add, addEdit, rename, remove })
-        grid->Add(button, 1, wxEXPAND);
-    return grid;
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    bool first = true;
+    for (wxWindow* button : buttons) {
+        row->Add(button, 1, wxEXPAND | (first ? 0 : wxLEFT), 5);
+        first = false;
+    }
+    return row;
+}
+
+// A group box with a grid of label and field pairs, then rows of buttons, each a row.
+wxStaticBoxSizer* Group(wxWindow* panel, const wxString& title, wxGridBagSizer* grid)
+{
+    wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, panel, title);
+    box->Add(grid, 0, wxEXPAND | wxALL, 4);
+    return box;
 }
 
 } // namespace
 
 // ---- widgets and layout --------------------------------------------------------------------
 
+// One row per command, so that the three groups fit the centre pane at the frame's default size
+// without scrolling, GTK's tall spin controls included.
 void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
 {
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+    const wxGBSpan two(1, 2), four(1, 4);
 
-    // Tabs group
-    wxStaticBoxSizer* tabsBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Tabs"));
-    wxGridBagSizer* tabsGrid = new wxGridBagSizer(5, 5);
+    // Tabs group: Name and Icon, then Index with Rename and Delete, then the two additions.
+    wxGridBagSizer* tabsGrid = new wxGridBagSizer(4, 5);
     m_tabName = NewField(panel, ID_TAB_NAME, _("Tab"));
     m_tabIcon = NewSpinner(panel, ID_TAB_ICON);
     m_tabIndex = NewSpinner(panel, ID_TAB_INDEX);
@@ -72,20 +85,21 @@ void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
     wxButton* tabAddEdit = NewButton(panel, ID_TAB_ADD_EDIT, _("Add and Edit"));
     m_tabRename = NewButton(panel, ID_TAB_RENAME, _("Rename"));
     m_tabDelete = NewButton(panel, ID_TAB_DELETE, _("Delete"));
-    tabsGrid->Add(NewLabel(panel, _("Name:")), wxGBPosition(0, 0));
-    tabsGrid->Add(m_tabName, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND);
-    tabsGrid->Add(NewLabel(panel, _("Icon:")), wxGBPosition(1, 0));
-    tabsGrid->Add(m_tabIcon, wxGBPosition(1, 1), wxDefaultSpan, wxEXPAND);
-    tabsGrid->Add(NewLabel(panel, _("Index:")), wxGBPosition(2, 0));
-    tabsGrid->Add(m_tabIndex, wxGBPosition(2, 1), wxDefaultSpan, wxEXPAND);
-    tabsGrid->Add(ButtonGrid(tabAdd, tabAddEdit, m_tabRename, m_tabDelete), wxGBPosition(3, 0),
-        wxGBSpan(1, 2), wxEXPAND);
+    const int centred = wxALIGN_CENTER_VERTICAL;
+    tabsGrid->Add(NewLabel(panel, _("Name:")), wxGBPosition(0, 0), wxDefaultSpan, centred);
+    tabsGrid->Add(m_tabName, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND | centred);
+    tabsGrid->Add(NewLabel(panel, _("Icon:")), wxGBPosition(0, 2), wxDefaultSpan, centred);
+    tabsGrid->Add(m_tabIcon, wxGBPosition(0, 3), wxDefaultSpan, wxEXPAND);
+    tabsGrid->Add(NewLabel(panel, _("Index:")), wxGBPosition(1, 0), wxDefaultSpan, centred);
+    tabsGrid->Add(m_tabIndex, wxGBPosition(1, 1), wxDefaultSpan, wxEXPAND);
+    tabsGrid->Add(ButtonRow({ m_tabRename, m_tabDelete }), wxGBPosition(1, 2), two, wxEXPAND);
+    tabsGrid->Add(ButtonRow({ tabAdd, tabAddEdit }), wxGBPosition(2, 0), four, wxEXPAND);
     tabsGrid->AddGrowableCol(1, 1);
-    tabsBox->Add(tabsGrid, 1, wxEXPAND | wxALL, 5);
+    tabsGrid->AddGrowableCol(3, 1);
 
-    // Items group: here the labels expand too.
-    wxStaticBoxSizer* itemsBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Items"));
-    wxGridBagSizer* itemsGrid = new wxGridBagSizer(5, 5);
+    // Items group: Tab and Icon, then Name with the additions, then Index with Rename and
+    // Delete, so that each button sits beside the field it uses.
+    wxGridBagSizer* itemsGrid = new wxGridBagSizer(4, 5);
     m_itemTab = NewSpinner(panel, ID_ITEM_TAB);
     m_itemIcon = NewSpinner(panel, ID_ITEM_ICON);
     m_itemName = NewField(panel, ID_ITEM_NAME, _("Item"));
@@ -94,38 +108,47 @@ void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
     m_itemAddEdit = NewButton(panel, ID_ITEM_ADD_EDIT, _("Add and Edit"));
     m_itemRename = NewButton(panel, ID_ITEM_RENAME, _("Rename"));
     m_itemDelete = NewButton(panel, ID_ITEM_DELETE, _("Delete"));
-    const wxString labels[] = { _("Tab:"), _("Icon:"), _("Name:"), _("Index:") };
-    wxWindow* fields[] = { m_itemTab, m_itemIcon, m_itemName, m_itemIndex };
-    for (int row = 0; row < 4; ++row) {
-        itemsGrid->Add(NewLabel(panel, labels[row]), wxGBPosition(row, 0), wxDefaultSpan, wxEXPAND);
-        itemsGrid->Add(fields[row], wxGBPosition(row, 1), wxDefaultSpan, wxEXPAND);
-    }
-    itemsGrid->Add(ButtonGrid(m_itemAdd, m_itemAddEdit, m_itemRename, m_itemDelete),
-        wxGBPosition(4, 0), wxGBSpan(1, 2), wxEXPAND);
+    itemsGrid->Add(NewLabel(panel, _("Tab:")), wxGBPosition(0, 0), wxDefaultSpan, centred);
+    itemsGrid->Add(m_itemTab, wxGBPosition(0, 1), wxDefaultSpan, wxEXPAND);
+    itemsGrid->Add(NewLabel(panel, _("Icon:")), wxGBPosition(0, 2), wxDefaultSpan, centred);
+    itemsGrid->Add(m_itemIcon, wxGBPosition(0, 3), wxDefaultSpan, wxEXPAND);
+    itemsGrid->Add(NewLabel(panel, _("Name:")), wxGBPosition(1, 0), wxDefaultSpan, centred);
+    itemsGrid->Add(m_itemName, wxGBPosition(1, 1), wxDefaultSpan, wxEXPAND | centred);
+    itemsGrid->Add(ButtonRow({ m_itemAdd, m_itemAddEdit }), wxGBPosition(1, 2), two, wxEXPAND);
+    itemsGrid->Add(NewLabel(panel, _("Index:")), wxGBPosition(2, 0), wxDefaultSpan, centred);
+    itemsGrid->Add(m_itemIndex, wxGBPosition(2, 1), wxDefaultSpan, wxEXPAND);
+    itemsGrid->Add(ButtonRow({ m_itemRename, m_itemDelete }), wxGBPosition(2, 2), two, wxEXPAND);
     itemsGrid->AddGrowableCol(1, 1);
-    itemsBox->Add(itemsGrid, 1, wxEXPAND | wxALL, 5);
+    itemsGrid->AddGrowableCol(3, 1);
 
-    // Stowlet group
-    wxStaticBoxSizer* stowletBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Stowlet"));
-    wxGridSizer* stowletGrid = new wxGridSizer(3, 3, 5, 5);
+    // Stowlet group: the skin commands, then each swap with its two spinners.
+    wxGridBagSizer* stowletGrid = new wxGridBagSizer(4, 5);
     m_toggleSkin = new wxCheckBox(panel, ID_TOGGLE_SKIN, _("Toggle skin"), wxDefaultPosition,
         wxDefaultSize, 0, wxDefaultValidator, "check");
-    const wxSize swapSize(80, -1);
-    m_swapTabFirst = NewSpinner(panel, ID_SWAP_TAB_FIRST, swapSize);
-    m_swapTabSecond = NewSpinner(panel, ID_SWAP_TAB_SECOND, swapSize);
-    m_swapItemFirst = NewSpinner(panel, ID_SWAP_ITEM_FIRST, swapSize);
-    m_swapItemSecond = NewSpinner(panel, ID_SWAP_ITEM_SECOND, swapSize);
-    wxWindow* cells[] = { NewButton(panel, ID_LOAD_SKIN, _("Load skin")),
-        NewButton(panel, ID_SAVE_SKIN, _("Save skin")), m_toggleSkin, m_swapTabFirst,
-        m_swapTabSecond, NewButton(panel, ID_SWAP_TABS, _("Swap Tabs")), m_swapItemFirst,
-        m_swapItemSecond, NewButton(panel, ID_SWAP_ITEMS, _("Swap Items")) };
-    for (wxWindow* cell : cells)
-        stowletGrid->Add(cell, 1, wxEXPAND);
-    stowletBox->Add(stowletGrid, 1, wxEXPAND | wxALL, 5);
+    m_swapTabFirst = NewSpinner(panel, ID_SWAP_TAB_FIRST);
+    m_swapTabSecond = NewSpinner(panel, ID_SWAP_TAB_SECOND);
+    m_swapItemFirst = NewSpinner(panel, ID_SWAP_ITEM_FIRST);
+    m_swapItemSecond = NewSpinner(panel, ID_SWAP_ITEM_SECOND);
+    stowletGrid->Add(NewButton(panel, ID_LOAD_SKIN, _("Load skin")), wxGBPosition(0, 0),
+        wxDefaultSpan, wxEXPAND);
+    stowletGrid->Add(NewButton(panel, ID_SAVE_SKIN, _("Save skin")), wxGBPosition(0, 1),
+        wxDefaultSpan, wxEXPAND);
+    stowletGrid->Add(m_toggleSkin, wxGBPosition(0, 2), wxDefaultSpan, centred);
+    stowletGrid->Add(m_swapTabFirst, wxGBPosition(1, 0), wxDefaultSpan, wxEXPAND);
+    stowletGrid->Add(m_swapTabSecond, wxGBPosition(1, 1), wxDefaultSpan, wxEXPAND);
+    stowletGrid->Add(NewButton(panel, ID_SWAP_TABS, _("Swap Tabs")), wxGBPosition(1, 2),
+        wxDefaultSpan, wxEXPAND);
+    stowletGrid->Add(m_swapItemFirst, wxGBPosition(2, 0), wxDefaultSpan, wxEXPAND);
+    stowletGrid->Add(m_swapItemSecond, wxGBPosition(2, 1), wxDefaultSpan, wxEXPAND);
+    stowletGrid->Add(NewButton(panel, ID_SWAP_ITEMS, _("Swap Items")), wxGBPosition(2, 2),
+        wxDefaultSpan, wxEXPAND);
+    for (int column = 0; column < 3; ++column)
+        stowletGrid->AddGrowableCol(column, 1);
 
-    sizer->Add(tabsBox, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(itemsBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    sizer->Add(stowletBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    sizer->Add(Group(panel, _("Tabs"), tabsGrid), 0, wxEXPAND | wxALL, 4);
+    sizer->Add(Group(panel, _("Items"), itemsGrid), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    sizer->Add(
+        Group(panel, _("Stowlet"), stowletGrid), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
     panel->SetSizer(sizer);
     sizer->Fit(panel);
     panel->FitInside(); // the sizer's minimum becomes the scrollable area

@@ -15,6 +15,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
@@ -22,6 +23,7 @@
 
 #include "ids.h"
 #include "skinhistory.h"
+#include "skinpreview.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_STOWLET_SKIN_LOADED(ID_PALETTE, StowletTestFrame::OnSkinLoaded)
     EVT_STOWLET_SKIN_SAVED(ID_PALETTE, StowletTestFrame::OnSkinSaved)
     EVT_PG_CHANGED(ID_PROPERTY_GRID, StowletTestFrame::OnPropertyGridChanged)
+    EVT_PG_SELECTED(ID_PROPERTY_GRID, StowletTestFrame::OnPropertyGridSelected)
 
     EVT_BUTTON(ID_ITEM_ADD, StowletTestFrame::OnAddItem)
     EVT_BUTTON(ID_ITEM_ADD_EDIT, StowletTestFrame::OnAddAndEditItem)
@@ -141,15 +144,33 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
         wxSize(350, 100), wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");
     SetInitialRanges();
 
-    m_propertyGrid = new wxPropertyGrid(this, ID_PROPERTY_GRID, wxDefaultPosition, wxSize(330, 400),
-        wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER | wxPG_TOOLBAR
-            | wxTAB_TRAVERSAL);
+    // The sheet's pane: the grid, the selected row's description, the preview of the looks.
+    // Created at a size that fits all three, so that no layout ever gives the grid a negative
+    // height (the toolkit warns about its scroll bar then).
+    wxPanel* sheetPanel
+        = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(330, 560), wxBORDER_NONE, "panel");
+    m_propertyGrid = new wxPropertyGrid(sheetPanel, ID_PROPERTY_GRID, wxDefaultPosition,
+        wxSize(330, 400), wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_TOOLBAR | wxTAB_TRAVERSAL);
     m_propertyGrid->SetMinSize(wxSize(330, 400));
     m_propertyGrid->SetVerticalSpacing(2);
+    m_sheetHelp = new wxStaticText(sheetPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
+        wxSize(-1, 2 * GetCharHeight() + 4), wxST_NO_AUTORESIZE, "help");
+    m_preview = new SkinPreview(sheetPanel, m_palette);
+    wxBoxSizer* sheetSizer = new wxBoxSizer(wxVERTICAL);
+    sheetSizer->Add(m_propertyGrid, 1, wxEXPAND);
+    sheetSizer->Add(m_sheetHelp, 0, wxEXPAND | wxALL, 3);
+    sheetSizer->Add(m_preview, 0, wxEXPAND);
+    sheetPanel->SetSizer(sheetSizer);
 
     // Pane names and captions are keys for the View menu, so they are not translated.
-    m_manager.AddPane(m_propertyGrid,
-        wxAuiPaneInfo().Name("Properties").Caption("Properties").Left().Layer(1).Position(1));
+    m_manager.AddPane(sheetPanel,
+        wxAuiPaneInfo()
+            .Name("Properties")
+            .Caption("Properties")
+            .Left()
+            .Layer(1)
+            .Position(1)
+            .BestSize(wxSize(300, 560)));
     m_manager.AddPane(m_log,
         wxAuiPaneInfo().Name("Event LOG").Caption("Event LOG").Bottom().Layer(1).Position(1));
     m_manager.AddPane(palettePanel,

@@ -23,6 +23,8 @@ class wxPanel;
 class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxSpinCtrl;
+class wxStaticText;
+class SkinPreview;
 class wxSpinEvent;
 class wxTextCtrl;
 class wxUpdateUIEvent;
@@ -56,6 +58,9 @@ public:
     void PopulatePropertyGrid();
     void UpdatePropertyGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
+    void OnPropertyGridSelected(wxPropertyGridEvent& event);
+    // Sizes in the sheet are kept to 0..kMaxLength, which the control can paint.
+    static constexpr long long kMaxLength = 4096;
 
     // --- skin file commands (skincommands.cpp) --------------------------------------------
     // The "Select a file" dialog both commands show; the caller destroys it.
@@ -110,6 +115,8 @@ public:
     wxAuiManager m_manager;
     wxStowlet* m_palette = nullptr;
     wxPropertyGrid* m_propertyGrid = nullptr;
+    wxStaticText* m_sheetHelp = nullptr; // the selected row's description, under the sheet
+    SkinPreview* m_preview = nullptr; // the four looks, under the help
     wxPanel* m_commandPanel = nullptr;
     wxTextCtrl* m_log = nullptr;
     wxCheckBox* m_toggleSkin = nullptr;
@@ -176,6 +183,8 @@ private:
     void OnUpdateViewLog(wxUpdateUIEvent& event);
     void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
     void CreateEditorStatusBar();
+    void FitLabelColumn();
+    void ReportClamp(const wxString& row, long long typed, long long kept);
     void OnPaletteMotion(wxMouseEvent& event);
 
     // command panel handlers

@@ -1,20 +1,26 @@
 // The property sheet: which rows it has, how they are filled from the palette control, and how
 // an edit of a row reaches the control. One table maps each row name to the control's getter
 // and setter; the layout below only says where each row goes.
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/filefn.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/wupdlock.h>
 
 #include <wxstowlet/stowlet.h>
 
 #include "advimageproperty.h"
 #include "backgroundproperty.h"
+#include "colourtextproperty.h"
 #include "mainframe.h"
+#include "rowhelp.h"
 
 namespace {
 
@@ -237,7 +243,7 @@ wxPGProperty* CreateRow(const Setting& setting)
     case Kind::Flag:
         return new wxBoolProperty(name, name);
     case Kind::Colour:
-        return new wxColourProperty(name, name);
+        return new StrictColourProperty(name, name);
     case Kind::Font:
         return new wxFontProperty(name, name, *wxNORMAL_FONT);
     case Kind::Length:
@@ -250,15 +256,8 @@ wxPGProperty* CreateRow(const Setting& setting)
     return nullptr;
 }
 
-bool StartsAsPlaceholder(Kind kind)
-{
-    return kind == Kind::Style || kind == Kind::Image || kind == Kind::Font
-        || kind == Kind::Background;
-}
-
 // What a background row showed before the user's edit, kept with the row, so that an edit
-// hands the control only the paths the user changed. Before the first skin load the rows show
-// empty placeholders, and passing them on whole would wipe the control's other eight images.
+// hands the control only the paths the user changed, whatever the other eight hold.
 class ShownBackground : public wxClientData
 {
 public:
@@ -375,6 +374,28 @@ void SkinState::ForEachPath(const std::function<void(wxString& path)>& visit)
     visit(itemIcons);
 }
 
+void StowletTestFrame::ReportClamp(const wxString& row, long long typed, long long kept)
+{
+    const wxString text
+        = wxString::Format(_("%s: %lld is out of the range 0 to %lld; %lld is used."), row, typed,
+            (long long)kMaxLength, kept);
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->SetStatusText(text, 0);
+    if (m_sheetHelp)
+        m_sheetHelp->SetLabel(text);
+}
+
+void StowletTestFrame::OnPropertyGridSelected(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    if (!m_sheetHelp)
+        return;
+    wxPGProperty* row = event.GetProperty();
+    const wxString text = row ? RowDescription(row->GetName()) : wxString();
+    if (m_sheetHelp->GetLabel() != text)
+        m_sheetHelp->SetLabel(text);
+}
+
 // ---- the frame's three functions --------------------------------------------------------------
 
 void StowletTestFrame::PopulatePropertyGrid()
@@ -385,14 +406,30 @@ void StowletTestFrame::PopulatePropertyGrid()
         for (const char* name : category.rows) {
             const Setting* setting = FindSetting(name);
             wxPGProperty* row = m_propertyGrid->Append(CreateRow(*setting));
-            // Style, Background, the fonts and the backgrounds keep the placeholder they were
-            // created with until the first skin load; every other row shows the control.
-            if (!StartsAsPlaceholder(setting->kind))
-                FillRow(m_propertyGrid, row, *setting, *m_palette);
-            else if (setting->kind == Kind::Background)
-                RememberShown(row);
+            // Every row shows the control's value from the start, fonts and backgrounds too.
+            FillRow(m_propertyGrid, row, *setting, *m_palette);
+            row->SetHelpString(RowDescription(name));
         }
     }
+    FitLabelColumn();
+}
+
+// The label column as wide as the longest row name in bold (a modified row is drawn bold),
+// so that no name is cut.
+void StowletTestFrame::FitLabelColumn()
+{
+    m_propertyGrid->SetSplitterLeft(true);
+    wxClientDC dc(m_propertyGrid);
+    const wxFont normal = m_propertyGrid->GetFont();
+    int extra = 0;
+    for (wxPropertyGridIterator it = m_propertyGrid->GetIterator(); !it.AtEnd(); ++it) {
+        const wxString label = (*it)->GetLabel();
+        dc.SetFont(normal);
+        const int plain = dc.GetTextExtent(label).x;
+        dc.SetFont(normal.Bold());
+        extra = std::max(extra, dc.GetTextExtent(label).x - plain);
+    }
+    m_propertyGrid->SetSplitterPosition(m_propertyGrid->GetSplitterPosition() + extra + 4);
 }
 
 void StowletTestFrame::UpdatePropertyGrid()
@@ -419,10 +456,18 @@ void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
         return;
     const SkinState before = CaptureSkin(*m_palette);
     switch (setting->kind) {
-    case Kind::Length:
-        value = std::labs(value.GetLong());
+    case Kind::Length: {
+        // Read as 64 bits, made positive and limited before it is narrowed for the control.
+        const long long typed = value.GetType() == "longlong" ? value.GetLongLong().GetValue()
+                                                              : (long long)value.GetLong();
+        const long long positive = typed < 0 ? (typed < -kMaxLength ? kMaxLength : -typed) : typed;
+        const long long kept = std::min<long long>(positive, kMaxLength);
+        if (kept != positive)
+            ReportClamp(setting->name, typed, kept);
+        value = long(kept);
         m_propertyGrid->SetPropertyValue(row, value);
         break;
+    }
     case Kind::Image:
         // The row shows the file name only; the control needs the whole path.
         value = row->GetValueAsString(wxPG_FULL_VALUE);

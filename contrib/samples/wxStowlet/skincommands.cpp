@@ -23,6 +23,7 @@
 
 #include "mainframe.h"
 #include "skinhistory.h"
+#include "skinpreview.h"
 
 namespace {
 
@@ -249,12 +250,16 @@ void StowletTestFrame::UpdateDocumentState()
 void StowletTestFrame::RecordSkinChange(const wxString& name, const SkinState& before)
 {
     m_history->Submit(new SkinChangeCommand(this, name, before, CaptureSkin(*m_palette)));
+    if (m_preview)
+        m_preview->Sync();
 }
 
 void StowletTestFrame::RestoreSkin(const SkinState& state)
 {
     ApplySkin(*m_palette, state);
     UpdatePropertyGrid();
+    if (m_preview)
+        m_preview->Sync();
 }
 
 bool StowletTestFrame::ConfirmDiscard()

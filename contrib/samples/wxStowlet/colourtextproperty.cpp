@@ -1,0 +1,55 @@
+// The colour row that refuses text naming no colour.
+#include "colourtextproperty.h"
+
+#include <wx/tokenzr.h>
+
+namespace {
+
+// "(r,g,b)" or "r,g,b" (an optional fourth channel, alpha), every channel 0 to 255.
+bool IsChannelList(wxString text)
+{
+    text.Trim(true).Trim(false);
+    if (text.StartsWith("(") && text.EndsWith(")"))
+        text = text.Mid(1, text.length() - 2);
+    wxStringTokenizer parts(text, ",", wxTOKEN_RET_EMPTY_ALL);
+    const size_t count = parts.CountTokens();
+    if (count != 3 && count != 4)
+        return false;
+    while (parts.HasMoreTokens()) {
+        wxString part = parts.GetNextToken();
+        part.Trim(true).Trim(false);
+        unsigned long channel;
+        if (part.empty() || !part.ToULong(&channel) || channel > 255)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+StrictColourProperty::StrictColourProperty(const wxString& label, const wxString& name)
+    : wxColourProperty(label, name)
+{
+}
+
+bool StrictColourProperty::IsColourText(const wxString& given) const
+{
+    wxString text = given;
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return false;
+    if (m_choices.IsOk() && m_choices.Index(text) != wxNOT_FOUND)
+        return true;
+    if (IsChannelList(text))
+        return true;
+    wxColour colour;
+    return colour.Set(text);
+}
+
+bool StrictColourProperty::StringToValue(
+    wxVariant& variant, const wxString& text, int argFlags) const
+{
+    if (!IsColourText(text))
+        return false;
+    return wxColourProperty::StringToValue(variant, text, argFlags);
+}

@@ -1,0 +1,107 @@
+// The preview strip: a hidden palette control holding one tab with one item takes the edited
+// skin; for each look the objects' state flags are set and the control renders itself.
+#include "skinpreview.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+
+#include <wxstowlet/stowlet.h>
+
+SkinPreview::SkinPreview(wxWindow* parent, wxStowlet* source)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 60), wxBORDER_NONE, "preview")
+    , m_source(source)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &SkinPreview::OnPaint, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // The cells follow the strip's width.
+        if (m_preview && std::max(GetClientSize().x / kColumns, 20) != m_cell.x)
+            CallAfter([this] { Sync(); });
+        Refresh();
+    });
+}
+
+void SkinPreview::Sync()
+{
+    if (!m_preview) {
+        m_preview
+            = new wxStowlet(this, wxID_ANY, wxDefaultPosition, wxSize(100, 60), wxBORDER_NONE);
+        m_preview->Hide();
+        wxStowletTab* tab = new wxStowletTab(_("Caption"), 1, 0);
+        m_preview->AddTab(tab);
+        tab->AddItem(wxStowletItem(_("Item"), 2, 0));
+        tab->Select(true);
+    }
+    ApplySkin(*m_preview, CaptureSkin(*m_source));
+    // The control is given room for three items, so it shows no scroll buttons; each look
+    // shows the caption, the item and a little of the area below.
+    const int tabHeight = std::clamp(m_source->GetTabHeight(), 0, 400);
+    const int itemHeight = std::clamp(m_source->GetItemHeight(), 0, 400);
+    m_cell = wxSize(std::max(GetClientSize().x / kColumns, 20), tabHeight + itemHeight + 6);
+    m_preview->SetSize(m_cell.x, tabHeight + 3 * itemHeight + 12);
+    m_preview->UpdateLayout();
+    const int height = kRows * m_cell.y;
+    if (GetMinSize().y != height) {
+        SetMinSize(wxSize(-1, height));
+        if (GetParent())
+            GetParent()->Layout();
+    }
+    Refresh();
+}
+
+wxImage SkinPreview::RenderLooks()
+{
+    wxBitmap bitmap(std::max(GetClientSize().x, 1), std::max(GetClientSize().y, 1));
+    {
+        wxMemoryDC dc(bitmap);
+        DrawLooks(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+void SkinPreview::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    if (!m_preview && !m_syncPending) {
+        // Built after the first paint of the frame, not during its construction.
+        m_syncPending = true;
+        CallAfter([this] { Sync(); });
+    }
+    DrawLooks(dc);
+}
+
+void SkinPreview::DrawLooks(wxDC& dc)
+{
+    dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+    dc.Clear();
+    if (!m_preview || m_preview->GetTabCount() == 0)
+        return;
+    wxStowletTab* tab = m_preview->GetTab(0);
+    wxStowletItem* item = tab->GetItem(0);
+    if (!item)
+        return;
+    const wxSize size = m_preview->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    for (int look = 0; look < kLooks; ++look) {
+        tab->hover = look == 1;
+        tab->pressed = look == 3;
+        item->hover = look == 1;
+        item->selected = look == 2;
+        item->pressed = look == 3;
+        wxBitmap shot(size);
+        {
+            wxMemoryDC memory(shot);
+            m_preview->Render(memory, wxRect(size));
+        }
+        // Two looks a row: normal and hover above, selected and pressed below.
+        const wxBitmap part = shot.GetSubBitmap(
+            wxRect(0, 0, std::min(m_cell.x, size.x), std::min(m_cell.y, size.y)));
+        dc.DrawBitmap(part, (look % kColumns) * m_cell.x, (look / kColumns) * m_cell.y);
+    }
+    tab->hover = tab->pressed = false;
+    item->hover = item->selected = item->pressed = false;
+}

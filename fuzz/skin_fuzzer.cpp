@@ -1,13 +1,15 @@
-// Fuzzes LoadSkin with arbitrary files. Any crash, toolkit assertion, sanitizer report or leak is
-// a finding; so is a skin that does not settle: for every input that loads, save it, load the
-// saved file and save again, and from the second save on every load and save must give the same
-// bytes.
+// Fuzzes LoadSkin with arbitrary files. Any crash, toolkit assertion, sanitizer report, leak or
+// hang is a finding; so is a skin that does not settle: for every input that loads, save it, load
+// the saved file and save again, and from the second save on every load and save must give the
+// same bytes. Every skin that loads is also laid out, scrolled, slid and painted with demo-like
+// content, so a loop that runs to a size instead of to the visible area is a finding too.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <sys/stat.h>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -53,6 +55,35 @@ void PrepareImages(const std::string& dir)
     mkdir((dir + "/folder.png").c_str(), 0700);
 }
 
+// Three tabs with icons, the middle one open with a dozen items (one hovered, one pressed),
+// painted into a 160 x 300 bitmap, then a slide to the last tab painted again.
+void Render(wxStowlet& control)
+{
+    for (int t = 0; t < 3; ++t)
+        control.AddTab(new wxStowletTab(wxString::Format("Tab %d", t), t, t));
+    wxStowletTab* open = control.GetTab(1);
+    for (int i = 0; i < 12; ++i)
+        open->AddItem(wxStowletItem(wxString::Format("Item %d", i), i, i % 4));
+    open->Select(true);
+    control.timer->Stop();
+    while (!control.AnimateStep(control.previousTab)) { }
+    control.UpdateLayout();
+    open->GetItem(1)->hover = true;
+    open->GetItem(2)->pressed = true;
+    control.GetTab(0)->hover = true;
+    open->ScrollStep(wxSTOWLET_SCROLL_DOWN, false);
+    open->EnsureItemVisible(open->GetItemCount() - 1);
+    control.PreDrawBackgroundBitmaps();
+    wxBitmap bitmap(160, 300, 24);
+    wxMemoryDC dc(bitmap);
+    control.Render(dc, wxRect(0, 0, 160, 300));
+    control.GetTab(2)->Select(true);
+    control.timer->Stop();
+    while (!control.AnimateStep(control.previousTab)) { }
+    control.UpdateLayout();
+    control.Render(dc, wxRect(0, 0, 160, 300));
+}
+
 bool Save(wxStowlet& control, const std::string& path, std::string& bytes)
 {
     if (!control.SaveSkin(path))
@@ -80,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wxStowlet* control
         = new wxStowlet(FuzzInitialise(), 10001, wxDefaultPosition, wxSize(160, 300));
     if (control->LoadSkin(input)) {
+        Render(*control);
         std::string first, second, third;
         const std::string a = dir + "/a.xml", b = dir + "/b.xml", c = dir + "/c.xml";
         if (!Save(*control, a, first) || !control->LoadSkin(a) || !Save(*control, b, second)

@@ -6,6 +6,13 @@
 
 #include "wxstowlet/control.h"
 
+namespace {
+
+// A slide takes a handful of steps with any usual skin; it never takes more than this.
+const int kMaxAnimationSteps = 200;
+
+} // namespace
+
 void wxStowlet::OnTimer(wxTimerEvent&)
 {
     FlushPendingLayout();
@@ -33,6 +40,9 @@ bool wxStowlet::AnimateStep(wxStowletTab* prev)
     const int pi = GetTabIndex(prev);
     const int si = GetTabIndex(selectedTab);
     if (pi < 0 || si < 0 || pi == si)
+        return true;
+    // Extreme sizes make steps that wrap around or crawl; the final layout then takes over.
+    if (++m_animationSteps > kMaxAnimationSteps)
         return true;
 
     const wxSize size = GetSize();

@@ -318,6 +318,7 @@ void wxStowlet::SetSelectedTab(wxStowletTab* tab)
     }
     previousTab = selectedTab;
     selectedTab = tab;
+    m_animationSteps = 0;
     if (timer)
         timer->Start(10, wxTIMER_CONTINUOUS);
     PlaceEditor(); // an item of the closing tab goes out of view

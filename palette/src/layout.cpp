@@ -517,14 +517,16 @@ void wxStowletTab::EnsureItemVisible(int index)
         wxStowletItem* item = GetItem(index);
         if (!item || (firstVisible <= index && index <= lastVisible))
             return;
-        if (item->rect.y < spacing) {
-            while (item->rect.y < spacing && CanScroll(wxSTOWLET_SCROLL_UP))
-                ScrollItems(step, false);
-        } else {
-            while (item->rect.y + item->rect.height > clientRect.height
-                && CanScroll(wxSTOWLET_SCROLL_DOWN))
-                ScrollItems(-step, false);
-        }
+        // The step loops, counted: a step of one pixel against cells a billion pixels apart
+        // would take a billion passes over the items.
+        const wxRect& lastRect = items[items.size() - 1]->rect;
+        int dy = 0;
+        if (item->rect.y < spacing)
+            dy = StepsUp(item->rect.y, items[0]->rect.y) * step;
+        else
+            dy = -StepsDown(item->rect.y + item->rect.height, lastRect.y + lastRect.height) * step;
+        if (dy != 0)
+            ScrollItems(dy, false);
         owner->Refresh();
         return;
     }

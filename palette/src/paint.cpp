@@ -222,7 +222,7 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
             if (bitmap.IsOk())
                 dc.DrawBitmap(bitmap, r.x, r.y, true);
         } else if (c.GetUseTabBackground()) {
-            set->Draw(dc, r.x, r.y, r.width, true);
+            set->Draw(dc, r.x, r.y, r.width, true, updateRect);
         } else {
             if (sunkenLook)
                 r.Offset(1, 1);
@@ -393,7 +393,7 @@ void PaintButton(
     if (b.pressed)
         arrow.y += 1;
     if (c.GetUseButtonBackground()) {
-        set->Draw(dc, r.x, r.y, r.width);
+        set->Draw(dc, r.x, r.y, r.width, false, updateRect);
         if (c.GetUseStdArrows())
             DrawArrow(dc, b.direction, arrow);
         return;

@@ -4,6 +4,7 @@
 #define WXSTOWLET_BITMAPSET_H
 
 #include <wx/bitmap.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxDC;
@@ -35,7 +36,10 @@ public:
     // tiled (never stretched) between them, all with their masks. A null piece counts as width 0.
     // With clipMiddle, the middle tiles stop one pixel earlier and are clipped to the strip
     // between the two ends (the caption-bar rule).
+    // Only what meets the DC's area is drawn, so the work is bounded by the DC, not by width.
     void Draw(wxDC& dc, int x, int y, int width, bool clipMiddle = false) const;
+    // The same, drawing only what meets area (the part of the DC being repainted).
+    void Draw(wxDC& dc, int x, int y, int width, bool clipMiddle, const wxRect& area) const;
 
     // The three paths as given.
     //@{

@@ -452,6 +452,7 @@ private:
     // While frozen, AddItem into the open tab leaves its scroll-into-view to Thaw (or to the
     // next operation that needs geometry): only the last one decides the result.
     wxStowletTab* m_pendingTab = nullptr;
+    int m_animationSteps = 0; // steps of the running slide, which are bounded
     int m_pendingIndex = -1;
     void FlushPendingLayout();
     void DeferEnsureItemVisible(wxStowletTab* tab, int index);

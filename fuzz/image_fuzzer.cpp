@@ -1,10 +1,8 @@
-// Fuzzes the image loader's check of a file before decoding: the format detection and the header
-// reading of every format the toolkit reads. The toolkit's own decoders are not ours and are not
-// run here, except the PNG reader (the application's format), whose output must stay within the
-// limits the header check promised.
+// Fuzzes the image loader with every image reader the toolkit has registered (as
+// wxInitAllImageHandlers does): the format detection, the check of a file before decoding, and
+// the decoding of whatever the check lets through. A crash, sanitizer report or toolkit
+// assertion is a finding, and so is a decoded image beyond the limits the check promised.
 #include <string>
-
-#include <wx/mstream.h>
 
 #include "fuzzsupport.h"
 #include "imageloader.h"
@@ -18,14 +16,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    wxImageHandler* handler = StowletCheckImageHeader(bytes, "input");
-    if (!handler || handler->GetType() != wxBITMAP_TYPE_PNG)
-        return 0;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxImage image;
-    if (image.LoadFile(stream, wxBITMAP_TYPE_PNG)
+    const wxImage image = StowletDecodeImage(bytes, "input");
+    if (image.IsOk()
         && (unsigned(image.GetWidth()) > kStowletMaxImageSide
-            || unsigned(image.GetHeight()) > kStowletMaxImageSide))
-        __builtin_trap(); // decoded beyond what the header check allowed
+            || unsigned(image.GetHeight()) > kStowletMaxImageSide
+            || (unsigned long long)image.GetWidth() * image.GetHeight() > kStowletMaxImagePixels))
+        __builtin_trap(); // decoded beyond what the check allowed
     return 0;
 }

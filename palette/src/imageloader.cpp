@@ -1,11 +1,14 @@
 #include "imageloader.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/xpmdecod.h>
 
 #include "fileio.h"
 
@@ -81,6 +84,7 @@ struct Extent
 {
     uint64_t maxSide = 0;
     uint64_t pixels = 0;
+    unsigned scans = 0; // passes over the image (progressive JPEG)
 
     void Add(uint64_t width, uint64_t height)
     {
@@ -99,8 +103,15 @@ bool PngExtent(const Bytes& b, size_t at, Extent& e)
     return true;
 }
 
+// Walks the markers the way the toolkit's JPEG decoder (libjpeg) does: segments are skipped by
+// their length, and after a start of scan the entropy-coded data runs to the next 0xFF that is
+// followed by neither 0x00 (a stuffed byte), 0xFF (fill) nor a restart marker. The first frame
+// header gives the size (a second one is an error to the decoder); every start of scan is one
+// pass over the whole image, so they are counted. Anything the walk does not expect is refused:
+// the decoder would resynchronise and read on, and this walk could no longer vouch for it.
 bool JpegExtent(const Bytes& b, Extent& e)
 {
+    bool haveFrame = false;
     size_t at = 2;
     for (;;) {
         uint32_t byte, marker, length;
@@ -113,78 +124,65 @@ bool JpegExtent(const Bytes& b, Extent& e)
         at += 2;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
             continue; // markers without a segment
-        if (marker == 0xD9 || marker == 0xDA)
-            return false; // image data before any frame header
+        if (marker == 0xD9)
+            return haveFrame; // end of image
         if (!b.Be16(at, length) || length < 2)
             return false;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
             && marker != 0xCC;
-        if (frame) {
+        if (frame && !haveFrame) {
             uint32_t w, h;
             if (!b.Be16(at + 3, h) || !b.Be16(at + 5, w))
                 return false;
             e.Add(w, h);
-            return true;
+            haveFrame = true;
         }
         at += length;
-    }
-}
-
-// Skips a chain of GIF data sub-blocks starting at at; false when the file ends inside it.
-bool SkipGifSubBlocks(const Bytes& b, size_t& at)
-{
-    uint32_t length;
-    while (b.U8(at, length)) {
-        at += 1 + length;
-        if (length == 0)
-            return true;
-    }
-    return false;
-}
-
-// The toolkit's decoder keeps every frame, so every image descriptor counts.
-bool GifExtent(const Bytes& b, Extent& e)
-{
-    uint32_t w, h, flags;
-    if (!b.Le16(6, w) || !b.Le16(8, h) || !b.U8(10, flags))
-        return false;
-    e.Add(w, h);
-    e.pixels = 0; // the logical screen is not decoded; only its side counts
-    size_t at = 13;
-    if (flags & 0x80)
-        at += 3u << ((flags & 7) + 1);
-    uint32_t block;
-    while (b.U8(at, block)) {
-        if (block == 0x21) {
-            at += 2;
-            if (!SkipGifSubBlocks(b, at))
-                break;
-        } else if (block == 0x2C) {
-            uint32_t fw, fh, local;
-            if (!b.Le16(at + 5, fw) || !b.Le16(at + 7, fh) || !b.U8(at + 9, local))
-                break;
-            e.Add(fw, fh);
-            at += 10;
-            if (local & 0x80)
-                at += 3u << ((local & 7) + 1);
-            at += 1; // LZW code size
-            if (!SkipGifSubBlocks(b, at))
-                break;
-        } else {
-            break; // trailer or junk: the decoder stops here too
+        if (marker != 0xDA)
+            continue;
+        if (!haveFrame)
+            return false; // image data before any frame header
+        ++e.scans;
+        // The entropy-coded data of the scan.
+        for (;;) {
+            if (!b.U8(at, byte))
+                return haveFrame; // a truncated scan: the decoder stops here too
+            if (byte != 0xFF) {
+                ++at;
+                continue;
+            }
+            size_t next = at + 1;
+            while (b.U8(next, marker) && marker == 0xFF)
+                ++next;
+            if (!b.U8(next, marker))
+                return haveFrame;
+            if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7)) {
+                at = next + 1;
+                continue;
+            }
+            at = next - 1; // the marker, read by the outer loop
+            break;
         }
     }
-    return true;
 }
 
-bool BmpInfoExtent(const Bytes& b, size_t at, bool halfHeight, Extent& e)
+// A device-independent bitmap header. The toolkit's readers take the size from the same fields;
+// for the small 12-byte header the fields are 16 bits wide, and the 32-bit reading of the same
+// bytes is counted too, so the check holds whichever way a reader takes them.
+bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e)
 {
     uint32_t headerSize, w, h;
     if (!b.Le32(at, headerSize))
         return false;
     if (headerSize == 12) {
-        if (!b.Le16(at + 4, w) || !b.Le16(at + 6, h))
+        uint32_t w32, h32;
+        if (!b.Le16(at + 4, w) || !b.Le16(at + 6, h) || !b.Le32(at + 4, w32))
             return false;
+        if (!b.Le32(at + 8, h32))
+            h32 = 0;
+        e.Add(w, h);
+        w = int32_t(w32) < 0 ? 0u - w32 : w32;
+        h = int32_t(h32) < 0 ? 0u - h32 : h32;
     } else {
         if (!b.Le32(at + 4, w) || !b.Le32(at + 8, h))
             return false;
@@ -192,11 +190,12 @@ bool BmpInfoExtent(const Bytes& b, size_t at, bool halfHeight, Extent& e)
         w = int32_t(w) < 0 ? 0u - w : w;
         h = int32_t(h) < 0 ? 0u - h : h;
     }
-    e.Add(w, halfHeight ? h / 2 : h);
+    e.Add(w, h);
     return true;
 }
 
-// Icons and cursors: the directory's entries, and for each the size its own image declares.
+// Icons and cursors: the directory's entries, and for each the size its own image declares
+// (the full height of the image and its mask counted, more than is decoded).
 bool IcoExtent(const Bytes& b, size_t at, Extent& e)
 {
     uint32_t count;
@@ -212,33 +211,9 @@ bool IcoExtent(const Bytes& b, size_t at, Extent& e)
         if (b.Matches(image, "\x89PNG", 4)) {
             if (!PngExtent(b, image, e))
                 return false;
-        } else if (!BmpInfoExtent(b, image, true, e)) {
+        } else if (!BmpInfoExtent(b, image, e)) {
             return false;
         }
-    }
-    return true;
-}
-
-// Animated cursors: a RIFF file whose "icon" chunks are icon files; every frame is decoded.
-bool AniExtent(const Bytes& b, size_t at, size_t end, int depth, Extent& e)
-{
-    if (depth > 4)
-        return false;
-    while (at + 8 <= end) {
-        uint32_t size;
-        if (!b.Le32(at + 4, size))
-            return false;
-        const size_t body = at + 8;
-        if (size > end - body)
-            size = uint32_t(end - body);
-        if (b.Matches(at, "LIST", 4)) {
-            if (!AniExtent(b, body + 4, body + size, depth + 1, e))
-                return false;
-        } else if (b.Matches(at, "icon", 4)) {
-            if (!IcoExtent(b, body, e))
-                return false;
-        }
-        at = body + size + (size & 1);
     }
     return true;
 }
@@ -261,113 +236,9 @@ bool PcxExtent(const Bytes& b, Extent& e)
     return true;
 }
 
-// Reads one decimal number of a text header, after white space and "#" comments (PNM).
-bool PnmNumber(const Bytes& b, size_t& at, uint64_t& value)
-{
-    for (;;) {
-        if (!b.Has(at, 1))
-            return false;
-        char c = b.At(at);
-        if (c == '#') {
-            while (b.Has(at, 1) && b.At(at) != '\n' && b.At(at) != '\r')
-                ++at;
-        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
-            ++at;
-        } else {
-            break;
-        }
-    }
-    value = 0;
-    size_t digits = 0;
-    while (b.Has(at, 1) && b.At(at) >= '0' && b.At(at) <= '9') {
-        value = std::min<uint64_t>(value * 10 + uint64_t(b.At(at) - '0'), UINT32_MAX);
-        ++at;
-        ++digits;
-    }
-    return digits > 0;
-}
-
-bool PnmExtent(const Bytes& b, Extent& e)
-{
-    size_t at = 2;
-    uint64_t w, h;
-    if (!PnmNumber(b, at, w) || !PnmNumber(b, at, h))
-        return false;
-    e.Add(w, h);
-    return true;
-}
-
-// The first page only: that is the one the toolkit decodes.
-bool TiffExtent(const Bytes& b, Extent& e)
-{
-    const bool little = b.Matches(0, "II", 2);
-    auto u16 = [&](size_t at, uint32_t& v) { return little ? b.Le16(at, v) : b.Be16(at, v); };
-    auto u32 = [&](size_t at, uint32_t& v) { return little ? b.Le32(at, v) : b.Be32(at, v); };
-    uint32_t magic, ifd, count;
-    if (!u16(2, magic) || magic != 42 || !u32(4, ifd) || !u16(ifd, count))
-        return false;
-    uint32_t w = 0, h = 0;
-    bool haveW = false, haveH = false;
-    for (uint32_t i = 0; i < count; ++i) {
-        const size_t entry = size_t(ifd) + 2 + size_t(i) * 12;
-        uint32_t tag, type, value;
-        if (!u16(entry, tag) || !u16(entry + 2, type))
-            return false;
-        if (tag != 256 && tag != 257)
-            continue;
-        if (type == 3) {
-            if (!u16(entry + 8, value))
-                return false;
-        } else if (type == 4) {
-            if (!u32(entry + 8, value))
-                return false;
-        } else {
-            return false;
-        }
-        (tag == 256 ? w : h) = value;
-        (tag == 256 ? haveW : haveH) = true;
-    }
-    if (!haveW || !haveH)
-        return false;
-    e.Add(w, h);
-    return true;
-}
-
-bool IffExtent(const Bytes& b, Extent& e)
-{
-    size_t at = 12;
-    uint32_t size;
-    while (b.Be32(at + 4, size)) {
-        if (b.Matches(at, "BMHD", 4)) {
-            uint32_t w, h;
-            if (!b.Be16(at + 8, w) || !b.Be16(at + 10, h))
-                return false;
-            e.Add(w, h);
-            return true;
-        }
-        if (size > b.Size())
-            return false;
-        at += 8 + size + (size & 1);
-    }
-    return false;
-}
-
-// The first string of the array holds "width height colours chars-per-pixel".
-bool XpmExtent(const Bytes& b, Extent& e)
-{
-    size_t at = 0;
-    while (b.Has(at, 1) && b.At(at) != '{')
-        ++at;
-    while (b.Has(at, 1) && b.At(at) != '"')
-        ++at;
-    ++at;
-    uint64_t w, h;
-    if (!PnmNumber(b, at, w) || !PnmNumber(b, at, h))
-        return false;
-    e.Add(w, h);
-    return true;
-}
-
+// The formats a skin image may have: those whose size (and, for JPEG, number of passes) is
+// read here by the decoder's own rules, from fields at fixed places or a walk that refuses
+// anything it does not expect. XPM is parsed here and handed to the decoder as strings.
 bool ReadExtent(const Bytes& b, wxBitmapType type, Extent& e)
 {
     switch (type) {
@@ -375,30 +246,93 @@ bool ReadExtent(const Bytes& b, wxBitmapType type, Extent& e)
         return PngExtent(b, 0, e);
     case wxBITMAP_TYPE_JPEG:
         return JpegExtent(b, e);
-    case wxBITMAP_TYPE_GIF:
-        return GifExtent(b, e);
     case wxBITMAP_TYPE_BMP:
-        return BmpInfoExtent(b, 14, false, e);
+        return BmpInfoExtent(b, 14, e);
     case wxBITMAP_TYPE_ICO:
     case wxBITMAP_TYPE_CUR:
         return IcoExtent(b, 0, e);
-    case wxBITMAP_TYPE_ANI:
-        return AniExtent(b, 12, b.Size(), 0, e);
     case wxBITMAP_TYPE_TGA:
         return TgaExtent(b, e);
     case wxBITMAP_TYPE_PCX:
         return PcxExtent(b, e);
-    case wxBITMAP_TYPE_PNM:
-        return PnmExtent(b, e);
-    case wxBITMAP_TYPE_TIFF:
-        return TiffExtent(b, e);
-    case wxBITMAP_TYPE_IFF:
-        return IffExtent(b, e);
-    case wxBITMAP_TYPE_XPM:
-        return XpmExtent(b, e);
     default:
-        return false; // a reader this loader does not know: its size cannot be checked
+        return false;
     }
+}
+
+// Formats refused whatever their content, and why (in the log line).
+const char* RefusedFormatReason(wxBitmapType type)
+{
+    switch (type) {
+    case wxBITMAP_TYPE_GIF:
+    case wxBITMAP_TYPE_ANI:
+        return "its decoder reads every frame by rules of its own, which a check cannot bound";
+    case wxBITMAP_TYPE_TIFF:
+    case wxBITMAP_TYPE_IFF:
+        return "its decoder may take the size from another field than a check reads";
+    case wxBITMAP_TYPE_PNM:
+        return "its text header is read by rules a check cannot match exactly";
+    default:
+        return "this format is not accepted for skin images";
+    }
+}
+
+// An XPM file as the strings of its C array, read here rather than by the toolkit's file reader
+// (whose comment stripping copies overlapping memory on crafted files): string literals outside
+// comments, in order. False for a string that never ends.
+bool XpmStrings(const std::string& data, std::vector<std::string>& strings)
+{
+    size_t at = 0;
+    const size_t n = data.size();
+    while (at < n) {
+        const char c = data[at];
+        if (c == '/' && at + 1 < n && data[at + 1] == '*') {
+            const size_t end = data.find("*/", at + 2);
+            if (end == std::string::npos)
+                return true; // a comment running to the end of the file
+            at = end + 2;
+        } else if (c == '/' && at + 1 < n && data[at + 1] == '/') {
+            const size_t end = data.find('\n', at);
+            at = end == std::string::npos ? n : end + 1;
+        } else if (c == '"') {
+            std::string text;
+            for (++at;; ++at) {
+                if (at >= n || data[at] == '\n')
+                    return false;
+                if (data[at] == '"')
+                    break;
+                if (data[at] == '\\' && at + 1 < n && data[at + 1] != '\n')
+                    ++at;
+                text += data[at];
+            }
+            ++at;
+            strings.push_back(std::move(text));
+        } else {
+            ++at;
+        }
+    }
+    return true;
+}
+
+// The header "width height colours chars-per-pixel", read with the decoder's own format, and
+// the array checked to hold every line and every pixel the decoder will read.
+bool XpmExtent(const std::vector<std::string>& strings, Extent& e)
+{
+    unsigned w = 0, h = 0, colours = 0, cpp = 0;
+    if (strings.empty()
+        || std::sscanf(strings[0].c_str(), "%u %u %u %u", &w, &h, &colours, &cpp) != 4)
+        return false;
+    e.Add(w, h);
+    if (w > kStowletMaxImageSide || h > kStowletMaxImageSide || cpp < 1 || cpp > 8 || colours < 1
+        || strings.size() < 1ull + colours + h)
+        return false;
+    for (unsigned i = 1; i <= colours; ++i)
+        if (strings[i].size() < cpp)
+            return false;
+    for (unsigned row = 0; row < h; ++row)
+        if (strings[1 + colours + row].size() < size_t(w) * cpp)
+            return false;
+    return true;
 }
 
 // The handler the toolkit's automatic detection would pick: the first registered one that
@@ -420,25 +354,28 @@ wxImage Refuse(const wxString& path)
     return wxImage();
 }
 
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Loading
-// ---------------------------------------------------------------------------------------------
-
-wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path)
+// The check proper; strings receives an XPM file's array.
+wxImageHandler* CheckImage(
+    const std::string& data, const wxString& path, std::vector<std::string>& strings)
 {
     wxMemoryInputStream stream(data.data(), data.size());
     wxImageHandler* handler = FindReader(stream);
     if (!handler) {
-        wxLogWarning(_("Unknown image data format."));
+        wxLogWarning(_("Image file \"%s\": unknown image data format."), path);
         return nullptr;
     }
+    const wxBitmapType type = handler->GetType();
     Extent extent;
-    if (!ReadExtent(Bytes(data), handler->GetType(), extent)) {
-        wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
-                     "header (%s)."),
-            path, handler->GetName());
+    bool known;
+    if (type == wxBITMAP_TYPE_XPM) {
+        known = XpmStrings(data, strings) && XpmExtent(strings, extent);
+    } else if (type == wxBITMAP_TYPE_PNG || type == wxBITMAP_TYPE_JPEG || type == wxBITMAP_TYPE_BMP
+        || type == wxBITMAP_TYPE_ICO || type == wxBITMAP_TYPE_CUR || type == wxBITMAP_TYPE_TGA
+        || type == wxBITMAP_TYPE_PCX) {
+        known = ReadExtent(Bytes(data), type, extent);
+    } else {
+        wxLogError(_("Image file \"%s\" refused: %s images are not accepted in skins (%s)."), path,
+            handler->GetName(), RefusedFormatReason(type));
         return nullptr;
     }
     if (extent.maxSide > kStowletMaxImageSide || extent.pixels > kStowletMaxImagePixels) {
@@ -448,7 +385,54 @@ wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString&
             kStowletMaxImagePixels, kStowletMaxImageSide);
         return nullptr;
     }
+    if (!known) {
+        wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
+                     "header (%s)."),
+            path, handler->GetName());
+        return nullptr;
+    }
+    if (extent.scans > kStowletMaxImageScans) {
+        wxLogError(_("Image file \"%s\" refused: it has %u scans, more than the limit of %u."),
+            path, extent.scans, kStowletMaxImageScans);
+        return nullptr;
+    }
     return handler;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------------------------
+
+wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path)
+{
+    std::vector<std::string> strings;
+    return CheckImage(data, path, strings);
+}
+
+wxImage StowletDecodeImage(const std::string& data, const wxString& path)
+{
+    std::vector<std::string> strings;
+    wxImageHandler* handler = CheckImage(data, path, strings);
+    if (!handler)
+        return Refuse(path);
+    wxImage image;
+    if (handler->GetType() == wxBITMAP_TYPE_XPM) {
+        // The decoder reads exactly the strings that were checked.
+        std::vector<const char*> lines;
+        for (const std::string& line : strings)
+            lines.push_back(line.c_str());
+        lines.push_back(nullptr);
+        image = wxXPMDecoder().ReadData(lines.data());
+    } else {
+        wxMemoryInputStream stream(data.data(), data.size());
+        // The toolkit's handler logs its own decoding errors.
+        image.LoadFile(stream, handler->GetType());
+    }
+    if (!image.IsOk())
+        return Refuse(path);
+    return image;
 }
 
 wxImage StowletLoadImage(const wxString& path)
@@ -459,15 +443,7 @@ wxImage StowletLoadImage(const wxString& path)
     std::string data;
     if (!StowletReadFile(path, kStowletMaxImageFileBytes, "image file", data))
         return Refuse(path);
-    wxImageHandler* handler = StowletCheckImageHeader(data, path);
-    if (!handler)
-        return Refuse(path);
-    wxImage image;
-    wxMemoryInputStream stream(data.data(), data.size());
-    // The toolkit's handler logs its own decoding errors.
-    if (!image.LoadFile(stream, handler->GetType()))
-        return Refuse(path);
-    return image;
+    return StowletDecodeImage(data, path);
 }
 
 wxBitmap StowletLoadBitmap(const wxString& path)

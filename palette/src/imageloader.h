@@ -16,12 +16,18 @@ constexpr size_t kStowletMaxImageFileBytes = size_t(64) << 20;
 constexpr unsigned kStowletMaxImageSide = 16384;
 // All frames together, for formats that decode every frame of an animation.
 constexpr unsigned long long kStowletMaxImagePixels = 16ull << 20;
+// Passes over the whole image (scans of a progressive JPEG): each costs a full decode's time.
+constexpr unsigned kStowletMaxImageScans = 64;
 
 // The check made before decoding: the reader the toolkit's detection picks for data (the file's
-// bytes) and the size its header declares against the limits above. Returns that reader, or null
-// after logging why the file is refused.
+// bytes), which must be one of the formats skins accept (PNG, JPEG, BMP, ICO, CUR, TGA, PCX,
+// XPM), and the size its header declares against the limits above. Returns that reader, or null
+// after logging why the file (named by path) is refused.
 wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path);
 
+// Checks and decodes a file's bytes; an invalid image after logging why. Decoding uses the
+// reader the check picked, on exactly the bytes (for XPM, the strings) it checked.
+wxImage StowletDecodeImage(const std::string& data, const wxString& path);
 // Loads path with automatic format detection. A missing, unreadable or oversized file gives an
 // invalid image (the toolkit or this loader logs why); an empty path gives an invalid image
 // silently.

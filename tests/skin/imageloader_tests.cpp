@@ -1,16 +1,38 @@
 // The bounded image loader: real files of every format the toolkit reads load; the same files
 // with a header declaring a huge size are refused before decoding.
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/quantize.h>
 
 #include "fixture.h"
+#include "hostileimages.h"
 #include "imageloader.h"
 #include "skinsupport.h"
 
 namespace {
+
+// Collects what the loader logs while it lives.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture()
+        : m_previous(wxLog::SetActiveTarget(this))
+    {
+    }
+    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
+    bool Has(const wxString& part) const { return text.find(part) != wxString::npos; }
+    wxString text;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg + "\n"; }
+
+private:
+    wxLog* m_previous;
+};
 
 void PutLe16(std::string& b, size_t at, uint32_t v)
 {
@@ -36,26 +58,6 @@ uint32_t Le32(const std::string& b, size_t at)
 {
     return uint32_t((unsigned char)b[at]) | uint32_t((unsigned char)b[at + 1]) << 8
         | uint32_t((unsigned char)b[at + 2]) << 16 | uint32_t((unsigned char)b[at + 3]) << 24;
-}
-
-// Sets the width in the first page's directory of a little-endian TIFF file.
-void PatchTiffWidth(std::string& b, uint32_t width)
-{
-    ASSERT_EQ(b.substr(0, 2), "II");
-    const size_t ifd = Le32(b, 4);
-    const uint32_t count
-        = uint32_t((unsigned char)b[ifd]) | uint32_t((unsigned char)b[ifd + 1]) << 8;
-    for (uint32_t i = 0; i < count; ++i) {
-        const size_t entry = ifd + 2 + i * 12;
-        if ((unsigned char)b[entry] == 0 && (unsigned char)b[entry + 1] == 1) { // tag 256
-            if ((unsigned char)b[entry + 2] == 3)
-                PutLe16(b, entry + 8, width);
-            else
-                PutLe32(b, entry + 8, width);
-            return;
-        }
-    }
-    FAIL() << "no width tag";
 }
 
 struct FormatCase
@@ -96,10 +98,6 @@ TEST_F(ImageLoaderTest, RealImagesLoadAndInflatedHeadersAreRefused)
         { "bmp", wxBITMAP_TYPE_BMP, [](std::string& b) { PutLe32(b, 18, 30000); } },
         { "jpeg", wxBITMAP_TYPE_JPEG,
             [](std::string& b) { PutBe16(b, b.find("\xff\xc0") + 7, 0xFFFF); } },
-        { "gif", wxBITMAP_TYPE_GIF, [](std::string& b) { PutLe16(b, 6, 0xFFFF); } },
-        { "tiff", wxBITMAP_TYPE_TIFF, [](std::string& b) { PatchTiffWidth(b, 30000); } },
-        { "pnm", wxBITMAP_TYPE_PNM,
-            [](std::string& b) { b.replace(0, b.find("\n255\n"), "P6\n30000 30000"); } },
         { "pcx", wxBITMAP_TYPE_PCX, [](std::string& b) { PutLe16(b, 8, 0xFFFF); } },
         { "xpm", wxBITMAP_TYPE_XPM,
             [](std::string& b) { b.replace(b.find("\"20 10"), 6, "\"30000 30000"); } },
@@ -123,6 +121,85 @@ TEST_F(ImageLoaderTest, RealImagesLoadAndInflatedHeadersAreRefused)
         WriteBytes(huge, bytes);
         EXPECT_FALSE(StowletLoadImage(huge).IsOk());
     }
+}
+
+// Formats whose decoders take the size by rules a check cannot match (every frame, repeated
+// fields, a text header) are refused whatever the file holds, with a line naming it.
+TEST_F(ImageLoaderTest, FormatsThatCannotBeBoundedAreRefused)
+{
+    wxImage picture(20, 10);
+    picture.SetRGB(wxRect(0, 0, 20, 10), 40, 80, 120);
+    for (wxBitmapType type : { wxBITMAP_TYPE_GIF, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM }) {
+        const wxString path = dir.File(wxString::Format("good.%d", int(type)));
+        WriteBytes(path, Encode(picture, type));
+        LogCapture log;
+        EXPECT_FALSE(StowletLoadImage(path).IsOk()) << type;
+        EXPECT_TRUE(log.Has(path + "\" refused")) << log.text;
+        EXPECT_TRUE(log.Has("not accepted")) << log.text;
+    }
+}
+
+// Each file gets past a check that parses its header differently from the decoder, or makes the
+// decoder work far beyond its size; each is refused before anything is decoded, never raising a
+// toolkit assertion (which the test harness fails on).
+TEST_F(ImageLoaderTest, HostileFilesAreRefusedBeforeDecoding)
+{
+    const std::string progressive
+        = ReadBytes(STOWLET_SOURCE_DIR "/tests/skin/data/progressive.jpg");
+    ASSERT_FALSE(progressive.empty());
+    for (const HostileImage& image : HostileImages(progressive)) {
+        SCOPED_TRACE(image.name);
+        const wxString path = dir.File(image.name);
+        WriteBytes(path, image.bytes);
+        LogCapture log;
+        EXPECT_FALSE(StowletLoadImage(path).IsOk());
+        EXPECT_TRUE(log.Has(path + "\" refused")) << log.text;
+    }
+}
+
+// A progressive JPEG decodes in one pass over the image per scan: up to the limit they load,
+// one more is refused. Truncated XPM rows are refused rather than read past.
+TEST_F(ImageLoaderTest, ScansAndRowsAreCountedAgainstWhatIsDecoded)
+{
+    const std::string progressive
+        = ReadBytes(STOWLET_SOURCE_DIR "/tests/skin/data/progressive.jpg");
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        { "progressive.jpg", progressive, true },
+        { "at-limit.jpg", JpegWithScans(progressive, int(kStowletMaxImageScans)), true },
+        { "over-limit.jpg", JpegWithScans(progressive, int(kStowletMaxImageScans) + 1), false },
+        { "whole.xpm",
+            "/* XPM */\nstatic char* x[] = {\n\"3 2 1 1\",\n\"a c "
+            "#ff0000\",\n\"aaa\",\n\"aaa\"};\n",
+            true },
+        { "short-row.xpm",
+            "/* XPM */\nstatic char* x[] = {\n\"3 2 1 1\",\n\"a c #ff0000\",\n\"aaa\",\n\"a\"};\n",
+            false },
+        { "missing-row.xpm",
+            "/* XPM */\nstatic char* x[] = {\n\"3 2 1 1\",\n\"a c #ff0000\",\n\"aaa\"};\n", false },
+    };
+    for (const auto& c : cases) {
+        const wxString path = dir.File(c.name);
+        WriteBytes(path, c.bytes);
+        wxLogNull quiet;
+        EXPECT_EQ(StowletLoadImage(path).IsOk(), c.loads) << c.name;
+    }
+}
+
+// STOWLET_WRITE_HOSTILE_IMAGES=<folder> writes the hostile files there (for the fuzz corpus).
+TEST_F(ImageLoaderTest, WriteHostileImagesOnRequest)
+{
+    const char* folder = std::getenv("STOWLET_WRITE_HOSTILE_IMAGES");
+    if (!folder)
+        GTEST_SKIP() << "set STOWLET_WRITE_HOSTILE_IMAGES to a folder to write the files";
+    const std::string progressive
+        = ReadBytes(STOWLET_SOURCE_DIR "/tests/skin/data/progressive.jpg");
+    for (const HostileImage& image : HostileImages(progressive))
+        WriteBytes(wxString(folder) + "/" + image.name, image.bytes);
 }
 
 TEST_F(ImageLoaderTest, LimitsAreGenerousForRealSkinImages)

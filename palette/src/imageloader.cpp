@@ -86,10 +86,13 @@ struct Extent
     uint64_t pixels = 0;
     unsigned scans = 0; // passes over the image (progressive JPEG)
 
+    bool empty = false; // a side of 0: the toolkit's decoders fail an assertion on those
+
     void Add(uint64_t width, uint64_t height)
     {
         maxSide = std::max(maxSide, std::max(width, height));
         pixels += width * height;
+        empty = empty || width == 0 || height == 0;
     }
 };
 
@@ -166,30 +169,22 @@ bool JpegExtent(const Bytes& b, Extent& e)
     }
 }
 
-// A device-independent bitmap header. The toolkit's readers take the size from the same fields;
-// for the small 12-byte header the fields are 16 bits wide, and the 32-bit reading of the same
-// bytes is counted too, so the check holds whichever way a reader takes them.
+// A device-independent bitmap header, of one of the versions whose size fields are 32 bits wide
+// (the oldest, 12-byte one is refused: read as a newer one its 16-bit fields would declare
+// another size).
 bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e)
 {
     uint32_t headerSize, w, h;
     if (!b.Le32(at, headerSize))
         return false;
-    if (headerSize == 12) {
-        uint32_t w32, h32;
-        if (!b.Le16(at + 4, w) || !b.Le16(at + 6, h) || !b.Le32(at + 4, w32))
-            return false;
-        if (!b.Le32(at + 8, h32))
-            h32 = 0;
-        e.Add(w, h);
-        w = int32_t(w32) < 0 ? 0u - w32 : w32;
-        h = int32_t(h32) < 0 ? 0u - h32 : h32;
-    } else {
-        if (!b.Le32(at + 4, w) || !b.Le32(at + 8, h))
-            return false;
-        // Signed in the file: a negative height means top-down rows.
-        w = int32_t(w) < 0 ? 0u - w : w;
-        h = int32_t(h) < 0 ? 0u - h : h;
-    }
+    if (headerSize != 16 && headerSize != 40 && headerSize != 52 && headerSize != 56
+        && headerSize != 64 && headerSize != 108 && headerSize != 124)
+        return false;
+    if (!b.Le32(at + 4, w) || !b.Le32(at + 8, h))
+        return false;
+    // Signed in the file: a negative height means top-down rows.
+    w = int32_t(w) < 0 ? 0u - w : w;
+    h = int32_t(h) < 0 ? 0u - h : h;
     e.Add(w, h);
     return true;
 }
@@ -385,7 +380,7 @@ wxImageHandler* CheckImage(
             kStowletMaxImagePixels, kStowletMaxImageSide);
         return nullptr;
     }
-    if (!known) {
+    if (!known || extent.empty) {
         wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
                      "header (%s)."),
             path, handler->GetName());

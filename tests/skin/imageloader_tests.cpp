@@ -179,6 +179,13 @@ TEST_F(ImageLoaderTest, ScansAndRowsAreCountedAgainstWhatIsDecoded)
         { "short-row.xpm",
             "/* XPM */\nstatic char* x[] = {\n\"3 2 1 1\",\n\"a c #ff0000\",\n\"aaa\",\n\"a\"};\n",
             false },
+        { "no-pixels.bmp",
+            [] {
+                std::string b = Encode(wxImage(2, 2), wxBITMAP_TYPE_BMP);
+                PutLe32(b, 18, 0); // a width of 0
+                return b;
+            }(),
+            false },
         { "missing-row.xpm",
             "/* XPM */\nstatic char* x[] = {\n\"3 2 1 1\",\n\"a c #ff0000\",\n\"aaa\"};\n", false },
     };

@@ -15,12 +15,16 @@
 bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, std::string& bytes);
 
 // Replaces path with exactly size bytes of data so that at every moment path holds either its
-// complete old content or the complete new one: the data goes to a new temporary file in the same
-// folder, which is flushed, synced and closed before it is renamed over path. The new file keeps
-// the old file's permission bits (a new file gets 0666 less the umask). A symbolic link is
-// followed, so the file it names is replaced and the link stays. An existing file this process
-// may not write is refused, as writing it in place would be. On any failure the temporary file
-// is removed, the error is logged and false is returned.
+// complete old content or the complete new one: the data goes to an unnamed file in the same
+// folder (a named temporary one where the file system has none), which is synced, named
+// ".stowlet-save-<pid>-<random>" and renamed over path. A crash leaves at most such a file, which
+// the next save into the folder removes once its process is gone. A file-size limit fails the
+// save instead of killing the process. The new file keeps the old file's owner and mode bits,
+// set-user-id and set-group-id included (a new file gets 0666 less the umask, which is not
+// changed). A chain of symbolic links is followed to its end, also to a file that does not exist
+// yet, and the links stay; a loop of links is refused. An existing file this process may not
+// write is refused, as writing it in place would be. On any failure the temporary file is
+// removed, the error is logged and false is returned.
 bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t size);
 
 #endif

@@ -15,17 +15,18 @@
 
 namespace {
 
-// Lowers this process's file-size limit and ignores SIGXFSZ, so a write past the limit fails
-// with EFBIG instead of killing the process; both are restored on destruction.
+// Lowers this process's file-size limit, with SIGXFSZ at the given disposition: at its default
+// a write past the limit kills the process unless the save keeps the signal off; ignored, the
+// write fails with EFBIG. Both are restored on destruction.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    FileSizeLimit(rlim_t bytes, void (*disposition)(int))
     {
         std::fflush(stdout);
         std::fflush(stderr);
         getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        m_oldHandler = std::signal(SIGXFSZ, disposition);
         rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
@@ -73,27 +74,31 @@ TEST_F(SkinSaveFailureTest, AWriteFailingAnywhereKeepsTheOldFileWhole)
     Deliver();
     recorder.Clear();
 
-    // Before the first byte, after one, inside the first element, half-way, one byte short.
+    // Before the first byte, after one, inside the first element, half-way, one byte short; with
+    // the signal a file-size limit raises at its default (it would kill the process) and ignored.
     const size_t limits[] = { 0, 1, 64, next.size() / 2, next.size() - 1 };
-    for (size_t limit : limits) {
-        SCOPED_TRACE(testing::Message() << "file-size limit " << limit);
-        bool saved;
-        {
-            FileSizeLimit guard(limit);
-            ASSERT_TRUE(guard.Ok());
-            saved = ctrl->SaveSkin(file);
+    for (auto disposition : { SIG_DFL, SIG_IGN })
+        for (size_t limit : limits) {
+            SCOPED_TRACE(testing::Message()
+                << "file-size limit " << limit
+                << (disposition == SIG_DFL ? ", SIGXFSZ at its default" : ", SIGXFSZ ignored"));
+            bool saved;
+            {
+                FileSizeLimit guard(limit, disposition);
+                ASSERT_TRUE(guard.Ok());
+                saved = ctrl->SaveSkin(file);
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(ReadBytes(file), old);
+            // No temporary file is left behind.
+            EXPECT_EQ(FilesIn(dir.Path()), std::vector<wxString> { "skin.xml" });
+            Deliver();
+            EXPECT_EQ(recorder.Count(wxEVT_STOWLET_SKIN_SAVED), 0);
         }
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(ReadBytes(file), old);
-        // No temporary file is left behind.
-        EXPECT_EQ(FilesIn(dir.Path()), std::vector<wxString> { "skin.xml" });
-        Deliver();
-        EXPECT_EQ(recorder.Count(wxEVT_STOWLET_SKIN_SAVED), 0);
-    }
 
     // With room for exactly the document the save succeeds, with the document's bytes.
     {
-        FileSizeLimit guard(next.size());
+        FileSizeLimit guard(next.size(), SIG_DFL);
         ASSERT_TRUE(guard.Ok());
         EXPECT_TRUE(ctrl->SaveSkin(file));
     }

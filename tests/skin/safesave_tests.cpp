@@ -1,0 +1,196 @@
+// The safe save in the cases a careful save still gets wrong: a process killed in the middle of
+// saves, names at the file-name limit, links that dangle or loop, set-user-id bits under another
+// owner, and the umask, which must be read without being changed (another thread may be
+// creating files meanwhile).
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/dir.h>
+#include <wx/log.h>
+
+#include "fileio.h"
+#include "fixture.h"
+#include "skinsupport.h"
+
+// Counts the calls to umask made by this process, the library's included, and passes them on.
+static std::atomic<int> g_umaskCalls { 0 };
+extern "C" mode_t umask(mode_t mask)
+{
+    using Umask = mode_t (*)(mode_t);
+    static const Umask real = reinterpret_cast<Umask>(dlsym(RTLD_NEXT, "umask"));
+    ++g_umaskCalls;
+    return real(mask);
+}
+
+namespace {
+
+std::vector<wxString> Entries(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+         more; more = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Save(const wxString& path, const std::string& bytes)
+{
+    return StowletWriteFileAtomically(path, bytes.data(), bytes.size());
+}
+
+} // namespace
+
+using SafeSaveTest = StowletTest;
+
+// Saving processes killed at random moments of a save (200 of them, STOWLET_KILL_ROUNDS sets
+// another number): the skin is always a complete version, and whatever a kill left beside it is
+// gone after the next save.
+TEST_F(SafeSaveTest, KilledSavesLeaveNothingThatStays)
+{
+    const char* roundsText = std::getenv("STOWLET_KILL_ROUNDS");
+    const int rounds = roundsText ? std::atoi(roundsText) : 200;
+    ScratchDir dir;
+    const wxString file = dir.File("skin.xml");
+    // Versions of different lengths, so a torn file cannot pass for one.
+    std::vector<std::string> versions;
+    for (int v = 0; v < 4; ++v)
+        versions.push_back(std::string(2000 + 700 * v, char('a' + v)));
+    ASSERT_TRUE(Save(file, versions[0]));
+
+    // How long one save takes here, to spread the kills over all of its steps.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(Save(file, versions[i % 4]));
+    const auto perSave = (std::chrono::steady_clock::now() - start) / 20;
+
+    auto* saves = static_cast<std::atomic<long>*>(mmap(nullptr, sizeof(std::atomic<long>),
+        PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(saves, MAP_FAILED);
+    std::mt19937 rng(12);
+    std::uniform_real_distribution<double> fraction(0.0, 1.5);
+    int leftBehind = 0;
+    for (int round = 0; round < rounds; ++round) {
+        saves->store(0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            wxLog::EnableLogging(false);
+            for (long n = 0;; ++n) {
+                Save(file, versions[n % 4]);
+                saves->fetch_add(1);
+            }
+        }
+        // Once the child is saving, a random part of one save's time later, it is killed.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (saves->load() < 1 && std::chrono::steady_clock::now() < limit) { }
+        const auto at = std::chrono::steady_clock::now()
+            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                perSave * fraction(rng));
+        while (std::chrono::steady_clock::now() < at) { }
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        const std::string now = ReadBytes(file);
+        ASSERT_NE(std::find(versions.begin(), versions.end(), now), versions.end())
+            << "round " << round << ": a torn skin of " << now.size() << " bytes";
+        if (Entries(dir.Path()).size() > 1)
+            ++leftBehind;
+    }
+    munmap(saves, sizeof(std::atomic<long>));
+    RecordProperty("kills that left a temporary file for the next save", leftBehind);
+
+    ASSERT_TRUE(Save(file, versions[1]));
+    EXPECT_EQ(Entries(dir.Path()), std::vector<wxString> { "skin.xml" })
+        << leftBehind << " of " << rounds << " kills left a file beside the skin";
+    EXPECT_EQ(ReadBytes(file), versions[1]);
+}
+
+// The temporary name does not grow with the target's: names up to the 255-byte limit save.
+TEST_F(SafeSaveTest, NamesUpToTheLimitSave)
+{
+    ScratchDir dir;
+    for (size_t length : { 200, 247, 248, 250, 255 }) {
+        const wxString name = wxString(std::string(length - 4, 'n')) + ".xml";
+        EXPECT_TRUE(Save(dir.File(name), "skin")) << length;
+        EXPECT_EQ(ReadBytes(dir.File(name)), "skin") << length;
+    }
+    EXPECT_EQ(Entries(dir.Path()).size(), 5u);
+}
+
+// A dangling link is written through: the file it names is created and the link stays. A loop
+// of links is refused and left as it was.
+TEST_F(SafeSaveTest, DanglingLinksAreWrittenThroughAndLoopsRefused)
+{
+    ScratchDir dir;
+    ASSERT_EQ(mkdir(dir.File("sub").fn_str(), 0755), 0);
+    ASSERT_EQ(symlink("sub/target.xml", dir.File("link.xml").fn_str()), 0);
+    ASSERT_EQ(symlink("link.xml", dir.File("chain.xml").fn_str()), 0);
+    EXPECT_TRUE(Save(dir.File("chain.xml"), "through"));
+    struct stat st;
+    ASSERT_EQ(lstat(dir.File("link.xml").fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(lstat(dir.File("chain.xml").fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadBytes(dir.File("sub/target.xml")), "through");
+
+    ASSERT_EQ(symlink("b.xml", dir.File("a.xml").fn_str()), 0);
+    ASSERT_EQ(symlink("a.xml", dir.File("b.xml").fn_str()), 0);
+    {
+        wxLogNull quiet;
+        EXPECT_FALSE(Save(dir.File("a.xml"), "loop"));
+    }
+    ASSERT_EQ(lstat(dir.File("a.xml").fn_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Entries(dir.Path()),
+        (std::vector<wxString> { "a.xml", "b.xml", "chain.xml", "link.xml", "sub" }));
+}
+
+// Saving as root over another user's file keeps its owner and every mode bit, set-user-id and
+// set-group-id included.
+TEST_F(SafeSaveTest, AnotherOwnersModeBitsAreKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can save over another user's file";
+    ScratchDir dir;
+    const wxString file = dir.File("skin.xml");
+    ASSERT_TRUE(Save(file, "old"));
+    ASSERT_EQ(chown(file.fn_str(), 4321, 4322), 0);
+    ASSERT_EQ(chmod(file.fn_str(), 06751), 0);
+    ASSERT_TRUE(Save(file, "new"));
+    struct stat st;
+    ASSERT_EQ(stat(file.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 06751u);
+}
+
+// A new file gets 0666 less the umask, found without setting the umask (which would give files
+// another thread creates meanwhile the wrong mode).
+TEST_F(SafeSaveTest, NewFilesTakeTheUmaskWithoutChangingIt)
+{
+    ScratchDir dir;
+    const mode_t saved = ::umask(027);
+    const int before = g_umaskCalls.load();
+    const bool saved1 = Save(dir.File("new.xml"), "new");
+    const int calls = g_umaskCalls.load() - before;
+    ::umask(saved);
+    ASSERT_TRUE(saved1);
+    EXPECT_EQ(calls, 0);
+    struct stat st;
+    ASSERT_EQ(stat(dir.File("new.xml").fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}

@@ -213,24 +213,6 @@ bool IcoExtent(const Bytes& b, size_t at, Extent& e)
     return true;
 }
 
-bool TgaExtent(const Bytes& b, Extent& e)
-{
-    uint32_t w, h;
-    if (!b.Le16(12, w) || !b.Le16(14, h))
-        return false;
-    e.Add(w, h);
-    return true;
-}
-
-bool PcxExtent(const Bytes& b, Extent& e)
-{
-    uint32_t x0, y0, x1, y1;
-    if (!b.Le16(4, x0) || !b.Le16(6, y0) || !b.Le16(8, x1) || !b.Le16(10, y1) || x1 < x0 || y1 < y0)
-        return false;
-    e.Add(x1 - x0 + 1, y1 - y0 + 1);
-    return true;
-}
-
 // The formats a skin image may have: those whose size (and, for JPEG, number of passes) is
 // read here by the decoder's own rules, from fields at fixed places or a walk that refuses
 // anything it does not expect. XPM is parsed here and handed to the decoder as strings.
@@ -246,10 +228,6 @@ bool ReadExtent(const Bytes& b, wxBitmapType type, Extent& e)
     case wxBITMAP_TYPE_ICO:
     case wxBITMAP_TYPE_CUR:
         return IcoExtent(b, 0, e);
-    case wxBITMAP_TYPE_TGA:
-        return TgaExtent(b, e);
-    case wxBITMAP_TYPE_PCX:
-        return PcxExtent(b, e);
     default:
         return false;
     }
@@ -267,6 +245,8 @@ const char* RefusedFormatReason(wxBitmapType type)
         return "its decoder may take the size from another field than a check reads";
     case wxBITMAP_TYPE_PNM:
         return "its text header is read by rules a check cannot match exactly";
+    case wxBITMAP_TYPE_TGA:
+        return "its decoder crashes on crafted colour-mapped files";
     default:
         return "this format is not accepted for skin images";
     }
@@ -365,8 +345,7 @@ wxImageHandler* CheckImage(
     if (type == wxBITMAP_TYPE_XPM) {
         known = XpmStrings(data, strings) && XpmExtent(strings, extent);
     } else if (type == wxBITMAP_TYPE_PNG || type == wxBITMAP_TYPE_JPEG || type == wxBITMAP_TYPE_BMP
-        || type == wxBITMAP_TYPE_ICO || type == wxBITMAP_TYPE_CUR || type == wxBITMAP_TYPE_TGA
-        || type == wxBITMAP_TYPE_PCX) {
+        || type == wxBITMAP_TYPE_ICO || type == wxBITMAP_TYPE_CUR) {
         known = ReadExtent(Bytes(data), type, extent);
     } else {
         wxLogError(_("Image file \"%s\" refused: %s images are not accepted in skins (%s)."), path,

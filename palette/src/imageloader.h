@@ -20,9 +20,9 @@ constexpr unsigned long long kStowletMaxImagePixels = 16ull << 20;
 constexpr unsigned kStowletMaxImageScans = 64;
 
 // The check made before decoding: the reader the toolkit's detection picks for data (the file's
-// bytes), which must be one of the formats skins accept (PNG, JPEG, BMP, ICO, CUR, TGA, PCX,
-// XPM), and the size its header declares against the limits above. Returns that reader, or null
-// after logging why the file (named by path) is refused.
+// bytes), which must be one of the formats skins accept (PNG, JPEG, BMP, ICO, CUR, XPM), and the
+// size its header declares against the limits above. Returns that reader, or null after logging
+// why the file (named by path) is refused.
 wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path);
 
 // Checks and decodes a file's bytes; an invalid image after logging why. Decoding uses the

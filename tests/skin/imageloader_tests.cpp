@@ -98,12 +98,10 @@ TEST_F(ImageLoaderTest, RealImagesLoadAndInflatedHeadersAreRefused)
         { "bmp", wxBITMAP_TYPE_BMP, [](std::string& b) { PutLe32(b, 18, 30000); } },
         { "jpeg", wxBITMAP_TYPE_JPEG,
             [](std::string& b) { PutBe16(b, b.find("\xff\xc0") + 7, 0xFFFF); } },
-        { "pcx", wxBITMAP_TYPE_PCX, [](std::string& b) { PutLe16(b, 8, 0xFFFF); } },
         { "xpm", wxBITMAP_TYPE_XPM,
             [](std::string& b) { b.replace(b.find("\"20 10"), 6, "\"30000 30000"); } },
         { "ico", wxBITMAP_TYPE_ICO, [](std::string& b) { PutLe32(b, Le32(b, 18) + 4, 30000); } },
         { "cur", wxBITMAP_TYPE_CUR, [](std::string& b) { PutLe32(b, Le32(b, 18) + 4, 30000); } },
-        { "tga", wxBITMAP_TYPE_TGA, [](std::string& b) { PutLe16(b, 12, 0xFFFF); } },
     };
     wxImage picture(20, 10);
     picture.SetRGB(wxRect(0, 0, 20, 10), 40, 80, 120);
@@ -124,12 +122,14 @@ TEST_F(ImageLoaderTest, RealImagesLoadAndInflatedHeadersAreRefused)
 }
 
 // Formats whose decoders take the size by rules a check cannot match (every frame, repeated
-// fields, a text header) are refused whatever the file holds, with a line naming it.
+// fields, a text header) or crash on crafted files are refused whatever the file holds, with a
+// line naming it.
 TEST_F(ImageLoaderTest, FormatsThatCannotBeBoundedAreRefused)
 {
     wxImage picture(20, 10);
     picture.SetRGB(wxRect(0, 0, 20, 10), 40, 80, 120);
-    for (wxBitmapType type : { wxBITMAP_TYPE_GIF, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM }) {
+    for (wxBitmapType type : { wxBITMAP_TYPE_GIF, wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_PNM,
+             wxBITMAP_TYPE_TGA, wxBITMAP_TYPE_PCX }) {
         const wxString path = dir.File(wxString::Format("good.%d", int(type)));
         WriteBytes(path, Encode(picture, type));
         LogCapture log;

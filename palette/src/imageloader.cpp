@@ -180,10 +180,20 @@ bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e)
     if (headerSize != 16 && headerSize != 40 && headerSize != 52 && headerSize != 56
         && headerSize != 64 && headerSize != 108 && headerSize != 124)
         return false;
-    if (!b.Le32(at + 4, w) || !b.Le32(at + 8, h))
+    uint32_t planes, bits;
+    if (!b.Le32(at + 4, w) || !b.Le32(at + 8, h) || !b.Le16(at + 12, planes)
+        || !b.Le16(at + 14, bits))
+        return false;
+    // What the decoder can make an image of: a positive width (a negative one fails an assertion
+    // in it), one plane, a depth the format defines and, past the oldest header, a compression
+    // it names.
+    if (int32_t(w) <= 0 || planes != 1
+        || (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return false;
+    uint32_t compression = 0;
+    if (headerSize >= 40 && (!b.Le32(at + 16, compression) || compression > 3))
         return false;
     // Signed in the file: a negative height means top-down rows.
-    w = int32_t(w) < 0 ? 0u - w : w;
     h = int32_t(h) < 0 ? 0u - h : h;
     e.Add(w, h);
     return true;

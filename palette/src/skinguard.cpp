@@ -102,10 +102,15 @@ private:
     static void OnText(void* data, const XML_Char*, int length)
     {
         SkinGuard& self = Of(data);
+        self.m_textCopies += self.m_textRun;
         self.m_textRun += size_t(length);
         if (self.m_textRun > kStowletMaxSkinTextBytes)
-            self.Refuse(wxString::Format(
+            return self.Refuse(wxString::Format(
                 _("a text run is longer than %zu bytes"), kStowletMaxSkinTextBytes));
+        if (self.m_textCopies > kStowletMaxSkinTextCopyBytes)
+            self.Refuse(wxString::Format(_("its text is split into too many pieces (by entity or "
+                                           "character references) to be joined in %zu bytes"),
+                kStowletMaxSkinTextCopyBytes));
     }
 
     static void OnComment(void* data, const XML_Char* text)
@@ -160,6 +165,7 @@ private:
     int m_depth = 0;
     int m_elements = 0;
     size_t m_textRun = 0;
+    size_t m_textCopies = 0; // what joining the pieces of every text run so far copies
 };
 
 } // namespace

@@ -19,6 +19,10 @@ constexpr int kStowletMaxSkinElements = 10000;
 constexpr int kStowletMaxSkinAttributes = 64; // on one element
 constexpr size_t kStowletMaxSkinAttributeBytes = 16384; // one value, as decoded
 constexpr size_t kStowletMaxSkinTextBytes = 65536; // one run of text, comment or instruction
+// The toolkit's loader joins the pieces a run of text arrives in (every entity or character
+// reference starts a new one) by copying the run so far for each piece; the bytes copied that
+// way, over the whole file, are bounded so that joining stays linear in practice.
+constexpr size_t kStowletMaxSkinTextCopyBytes = size_t(4) << 20;
 
 // Checks the document in bytes (the whole file). True when the toolkit's loader may parse it;
 // otherwise logs one error naming fileName and the parse error or the limit exceeded, and returns

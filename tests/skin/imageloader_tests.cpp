@@ -186,6 +186,13 @@ TEST_F(ImageLoaderTest, ScansAndRowsAreCountedAgainstWhatIsDecoded)
                 return b;
             }(),
             false },
+        { "negative-width.bmp",
+            [] {
+                std::string b = Encode(wxImage(2, 2), wxBITMAP_TYPE_BMP);
+                PutLe32(b, 18, uint32_t(-12));
+                return b;
+            }(),
+            false },
         { "missing-row.xpm",
             "/* XPM */\nstatic char* x[] = {\n\"3 2 1 1\",\n\"a c #ff0000\",\n\"aaa\"};\n", false },
     };

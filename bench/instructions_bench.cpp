@@ -149,6 +149,7 @@ void RunInstructionChild(const Options& options)
     const std::vector<Host*> hosts { &stowlet, &list, &dataView };
     std::string areas; // " N:pixels" for each N, reported on the closing line
     for (int n : options.ns) {
+        Captions(n); // the shared input, made before anything is counted
         // Fills first, each from a fresh control; the others below are filled frozen.
         auto fill = [&](Host& host, int count, bool frozen) {
             if (frozen)

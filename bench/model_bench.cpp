@@ -65,6 +65,7 @@ void MeasureFill(Report& report, const Options& options, const std::vector<Host*
 {
     std::vector<Projection> projections(hosts.size(), Projection(options.budget));
     for (int n : options.ns) {
+        Captions(n); // the shared input, made before anything is timed
         const int samples = options.Samples(n >= 100000 ? 3 : 5);
         std::vector<std::vector<double>> times(hosts.size()), deliveries(hosts.size());
         std::vector<std::string> skipped(hosts.size());

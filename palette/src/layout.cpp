@@ -5,7 +5,10 @@
 // step at a time, each step moving every item). The results are kept exactly, but reached
 // without the repeated work: item cells follow a closed form, so the number of scroll steps a
 // loop would take is computed directly, a tab remembers which layout its items already hold
-// (LayoutKey) and skips writing it again, and the visible range is found by binary search.
+// (LayoutKey) and skips writing it again, and the visible range is found by binary search. A
+// change that moves or resizes every cell of a tab alike (a scroll step, a resize, a new scroll
+// offset) goes into the shift its items' rectangles follow (wxToolObjectShift), not into each
+// item: its cost does not grow with the number of items.
 #include <algorithm>
 #include <cstdint>
 
@@ -226,12 +229,16 @@ wxPoint wxStowletTab::RegularPosition(int i) const
     }
 }
 
-bool wxStowletTab::KeyMatchesSettings() const
+bool wxStowletTab::KeyMatchesPositions() const
 {
     const int style = NormalStyle();
     return layoutKey.style == style && layoutKey.itemHeight == owner->GetItemHeight()
-        && (style != wxSTOWLET_STYLE_ICONS || layoutKey.perRow == CellsPerRow())
-        && layoutKey.size == CellSize();
+        && (style != wxSTOWLET_STYLE_ICONS || layoutKey.perRow == CellsPerRow());
+}
+
+bool wxStowletTab::KeyMatchesSettings() const
+{
+    return KeyMatchesPositions() && layoutKey.size == CellSize();
 }
 
 void wxStowletTab::ApplyRegularLayout(int dy)
@@ -239,16 +246,12 @@ void wxStowletTab::ApplyRegularLayout(int dy)
     const int count = GetItemCount();
     const wxSize size = CellSize();
     int start = 0;
-    if (layoutKey.count > 0 && KeyMatchesSettings()) {
+    if (layoutKey.count > 0 && KeyMatchesPositions()) {
         start = std::min(layoutKey.count, count);
-        const int delta = dy - layoutKey.dy;
-        if (delta != 0) {
-            wxStowletItem* const* raw = Raw(items);
-            for (int i = 0; i < start; ++i) {
-                PrefetchRect(raw, i, start);
-                raw[i]->rect.y += delta;
-            }
-        }
+        // Every item of the key moves and resizes alike: the shift they all follow does it.
+        cellShift.dy += dy - layoutKey.dy;
+        cellShift.dw += size.x - layoutKey.size.x;
+        cellShift.dh += size.y - layoutKey.size.y;
     }
     // Walk the cells from item start on: one row step per item, or one column step that wraps
     // after perRow cells in the icon grid.
@@ -317,7 +320,11 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
         ApplyRegularLayout(0);
     } else if (sizes && !positions && HasRegularCells()) {
         const wxSize size = CellSize();
-        if (layoutKey.count != count || layoutKey.size != size) {
+        if (layoutKey.count == count) {
+            // Every cell has the key's size: the shift they all follow resizes them.
+            cellShift.dw += size.x - layoutKey.size.x;
+            cellShift.dh += size.y - layoutKey.size.y;
+        } else {
             wxStowletItem* const* raw = Raw(items);
             for (int i = 0; i < count; ++i) {
                 PrefetchRect(raw, i, count);
@@ -430,12 +437,8 @@ void wxStowletTab::ScrollItems(int dy, bool refresh)
 {
     if (owner)
         owner->FlushPendingLayout();
-    const int count = GetItemCount();
-    wxStowletItem* const* raw = Raw(items);
-    for (int i = 0; i < count; ++i) {
-        PrefetchRect(raw, i, count);
-        raw[i]->rect.y += dy;
-    }
+    // Every item moves: the shift they all follow does it, whatever their number.
+    cellShift.dy += dy;
     layoutKey.dy += dy;
     UpdateVisibleRange();
     if (owner)

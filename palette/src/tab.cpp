@@ -21,6 +21,7 @@ int wxStowletTab::AddItem(wxStowletItem item)
     item.parentTab = this;
     item.owner = control;
     wxStowletItem* stored = new wxStowletItem(std::move(item));
+    stored->rect.Follow(&cellShift);
     items.Add(stored);
     const int n = GetItemCount() - 1;
     control->SendStowletEvent(wxEVT_STOWLET_ITEM_ADDED, this, stored);
@@ -67,8 +68,9 @@ void wxStowletTab::SelectNewItem(int index)
     item->rect.SetPosition(CellPosition(index));
     NoteItemPlaced(index);
     // A wide format string: a shown trace is formatted without converting it first.
-    wxLogDebug(wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, item->rect.x,
-        item->rect.y, item->rect.width, item->rect.height);
+    const wxRect cell = item->rect;
+    wxLogDebug(wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, cell.x, cell.y,
+        cell.width, cell.height);
 }
 
 void wxStowletTab::UpdateNewItem(int index)
@@ -108,7 +110,9 @@ bool wxStowletTab::DeleteItem(int index)
     const int count = GetItemCount();
     for (int i = index; i < count; ++i) {
         wxStowletItem* moved = items[i];
-        std::swap(moved->rect, vacated);
+        const wxRect own = moved->rect;
+        moved->rect = vacated;
+        vacated = own;
         if (moved->selected)
             selectedIndex = i;
     }

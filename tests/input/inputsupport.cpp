@@ -38,7 +38,7 @@ void InputTest::FinishAnimation()
 wxPoint InputTest::CentreOf(const wxToolObject* object) const
 {
     const wxStowletItem* item = static_cast<const wxStowletItem*>(object);
-    const wxRect r = item->IsTab() ? item->rect : item->GetControlRect();
+    const wxRect r = item->IsTab() ? wxRect(item->rect) : item->GetControlRect();
     return wxPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 

@@ -314,3 +314,38 @@ TEST_F(LayoutTest, DeletingTheClosingTabEndsTheAnimation)
 }
 
 } // namespace
+
+namespace {
+
+// Items' cells are moved and resized through the shift of their tab; what a host reads, copies
+// or writes must still behave as a plain rectangle of that item alone.
+TEST_F(LayoutTest, CellsReadWrittenAndCopiedAsPlainRectanglesWhileTheirTabScrollsAndResizes)
+{
+    OpenTab(1, 0);
+    AddItems(0, 40);
+    ctrl->UpdateLayout();
+    wxStowletTab* tab = ctrl->GetTab(0);
+    wxStowletItem* item = tab->GetItem(3);
+    const wxStowletItem copy(*item); // a copy belongs to no tab's layout
+    const wxRect before = item->rect;
+    ASSERT_TRUE(tab->ScrollStep(wxSTOWLET_SCROLL_DOWN, false));
+    EXPECT_EQ(item->rect, wxRect(before.x, before.y - 21, before.width, before.height));
+    EXPECT_EQ(copy.rect, before);
+
+    item->rect = wxRect(7, 8, 9, 10); // a host's write reads back as written
+    EXPECT_EQ(item->rect, wxRect(7, 8, 9, 10));
+    item->rect.y += 5;
+    EXPECT_EQ(int(item->rect.y), 13);
+    ASSERT_TRUE(tab->ScrollStep(wxSTOWLET_SCROLL_UP, false));
+    EXPECT_EQ(item->rect, wxRect(7, 34, 9, 10)) << "and then moves with its tab";
+
+    // Two cells traded between items hold each other's values exactly.
+    wxStowletItem* other = tab->GetItem(30);
+    const wxRect a = item->rect, b = other->rect;
+    std::swap(item->rect, other->rect);
+    EXPECT_EQ(item->rect, b);
+    EXPECT_EQ(other->rect, a);
+    EXPECT_EQ(copy.rect, before);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "wxstowlet/captioneditor.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
+#include "wxstowlet/objectrect.h"
 #include "wxstowlet/scrollbutton.h"
 #include "wxstowlet/toolobject.h"
 #include "wxstowlet/version.h"

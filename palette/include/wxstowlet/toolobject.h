@@ -11,6 +11,8 @@
 #include <wx/list.h>
 #include <wx/string.h>
 #include <wx/tracker.h>
+
+#include "wxstowlet/objectrect.h"
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -80,8 +82,9 @@ public:
     virtual ~wxToolObject() = 0;
 
     // Tab: the caption bar in control client coordinates. Item: its cell relative to the
-    // top-left corner of its tab's clientRect. Written by layout only.
-    wxRect rect;
+    // top-left corner of its tab's clientRect. Written by layout only. Reads and writes as a
+    // wxRect (an item of a tab follows its tab's shift, see wxToolObjectRect).
+    wxToolObjectRect rect;
     wxString toolTip; // shown as the control's tooltip while the mouse is over the object
     int id; // the caller's number, never interpreted
     wxStowlet* owner; // the control the object belongs to; not owning
@@ -281,13 +284,16 @@ private:
         wxSize size;
     };
     LayoutKey layoutKey;
+    // What every item's rect follows: scrolling and uniform resizes change it, not the items.
+    wxToolObjectShift cellShift;
 
     int NormalStyle() const;
     // True when cells follow a closed form with y never decreasing (ItemHeight > 0).
     bool HasRegularCells() const;
     int CellsPerRow() const; // icon grid only
     wxPoint RegularPosition(int i) const; // item i's cell at scroll offset 0
-    bool KeyMatchesSettings() const;
+    bool KeyMatchesPositions() const; // style, row height and cells per row as in the key
+    bool KeyMatchesSettings() const; // and the cell size too
     // Brings every item to its closed-form cell moved down by dy, in one pass.
     void ApplyRegularLayout(int dy);
     // The visible range that items at closed-form cells moved by dy would have.

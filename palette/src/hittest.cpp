@@ -9,7 +9,7 @@
 wxRect wxStowletTab::GetItemArea() const
 {
     // clientRect begins on the caption's last row, which belongs to the caption.
-    const int top = std::max(clientRect.y, rect.y + std::max(rect.height, 0));
+    const int top = std::max(clientRect.y, rect.y + std::max<int>(rect.height, 0));
     const int bottom = clientRect.y + clientRect.height;
     if (top >= bottom || clientRect.width <= 0)
         return wxRect();

@@ -285,6 +285,7 @@ private:
     };
     LayoutKey layoutKey;
     // What every item's rect follows: scrolling and uniform resizes change it, not the items.
+    // Whatever puts an item into items makes its rect follow it (AddItem does: Follow).
     wxToolObjectShift cellShift;
 
     int NormalStyle() const;

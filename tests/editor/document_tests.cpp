@@ -151,8 +151,11 @@ TEST_F(DocumentTest, ALoadIsUndoneAsAWhole)
     const wxString cwd = wxGetCwd();
     const wxString background = palette()->GetBackground();
     nextFile = wxString(STOWLET_RES_DIR "/skins/classic.xml");
+    Edit("TabHeight", 31L);
     ChooseMenu(wxID_OPEN);
     ASSERT_EQ(frame->GetSkinFile(), *nextFile);
+    EXPECT_FALSE(frame->m_propertyGrid->GetPropertyByName("TabHeight")->HasFlag(wxPG_PROP_MODIFIED))
+        << "a load clears the modified marks";
     ASSERT_NE(palette()->GetBackground(), background);
     EXPECT_EQ(Title(), "wxStowlet SkinEditor - classic.xml");
     ChooseMenu(wxID_UNDO);

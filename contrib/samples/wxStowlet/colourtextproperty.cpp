@@ -51,5 +51,10 @@ bool StrictColourProperty::StringToValue(
 {
     if (!IsColourText(text))
         return false;
-    return wxColourProperty::StringToValue(variant, text, argFlags);
+    // The toolkit reads channel lists only in parentheses.
+    wxString given = text;
+    given.Trim(true).Trim(false);
+    if (IsChannelList(given) && !given.StartsWith("("))
+        given = "(" + given + ")";
+    return wxColourProperty::StringToValue(variant, given, argFlags);
 }

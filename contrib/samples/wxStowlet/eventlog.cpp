@@ -3,14 +3,21 @@
 // run from the event loop, so they read the control's state after the whole operation.
 #include <algorithm>
 
+#include <memory>
 #include <wx/button.h>
+
 #include <wx/checkbox.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/scopeguard.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <wxstowlet/stowlet.h>
 
+#include "ids.h"
 #include "mainframe.h"
 
 namespace {
@@ -54,6 +61,60 @@ void StowletTestFrame::LogLine(std::initializer_list<wxString> pieces)
     for (const wxString& piece : pieces)
         Log(piece);
     Log(_("\r\n"));
+}
+
+// ---- the log's context menu -------------------------------------------------------------------
+
+StowletTestFrame::SkinFileChooser StowletTestFrame::chooseLogFile
+    = &StowletTestFrame::ShowSaveLogDialog;
+
+std::optional<wxString> StowletTestFrame::ShowSaveLogDialog(wxWindow* parent)
+{
+    wxFileDialog dialog(parent, _("Save log"), wxEmptyString, "stowlet-log.txt",
+        _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath();
+}
+
+wxMenu* StowletTestFrame::CreateLogMenu()
+{
+    wxMenu* menu = new wxMenu;
+    menu->Append(ID_LOG_CLEAR, _("Clear"));
+    menu->Append(ID_LOG_SAVE, _("Save log..."));
+    return menu;
+}
+
+void StowletTestFrame::OnLogMenu(wxContextMenuEvent&)
+{
+    std::unique_ptr<wxMenu> menu(CreateLogMenu());
+    PopupMenu(menu.get()); // the commands reach the frame's menu handlers
+}
+
+// Back to the log's first line, as at start-up.
+void StowletTestFrame::OnLogClear(wxCommandEvent&)
+{
+    if (m_log->IsFrozen())
+        m_log->Thaw();
+    m_log->SetValue(_("LOG Messages:\r\n"));
+}
+
+void StowletTestFrame::OnLogSave(wxCommandEvent&)
+{
+    const std::optional<wxString> path = chooseLogFile(this);
+    if (!path)
+        return;
+    wxFFile file;
+    bool written;
+    {
+        wxLogNull quiet; // reported below, once, naming the file
+        written
+            = file.Open(*path, "wb") && file.Write(m_log->GetValue(), wxConvUTF8) && file.Close();
+    }
+    if (!written)
+        reportError(this,
+            wxString::Format(
+                _("Cannot save the log to \"%s\": the file cannot be written."), *path));
 }
 
 // ---- tabs ----------------------------------------------------------------------------------

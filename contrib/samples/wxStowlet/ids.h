@@ -60,6 +60,10 @@ enum {
     ID_RECENT_FIRST = wxID_FILE1,
     ID_RECENT_LAST = wxID_FILE9,
 
+    // The event log's context menu
+    ID_LOG_CLEAR = 10029,
+    ID_LOG_SAVE = 10030,
+
     ID_STATUSBAR = 0
 };
 

@@ -94,6 +94,8 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_MENU(ID_UNDO, StowletTestFrame::OnUndo)
     EVT_MENU(ID_REDO, StowletTestFrame::OnRedo)
     EVT_CLOSE(StowletTestFrame::OnClose)
+    EVT_MENU(ID_LOG_CLEAR, StowletTestFrame::OnLogClear)
+    EVT_MENU(ID_LOG_SAVE, StowletTestFrame::OnLogSave)
 
     EVT_MENU(ID_VIEW_PROPERTIES, StowletTestFrame::OnViewProperties)
     EVT_MENU(ID_VIEW_PALETTE, StowletTestFrame::OnViewPalette)
@@ -200,6 +202,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     CreateEditorStatusBar();
     SetDropTarget(new SkinDropTarget(this));
     m_palette->Bind(wxEVT_MOTION, &StowletTestFrame::OnPaletteMotion, this);
+    m_log->Bind(wxEVT_CONTEXT_MENU, &StowletTestFrame::OnLogMenu, this);
     m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
     Centre(wxBOTH);
 }

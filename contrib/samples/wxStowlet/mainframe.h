@@ -17,6 +17,7 @@ class wxButton;
 class wxCloseEvent;
 class wxCommandProcessor;
 class wxFileHistory;
+class wxMenu;
 class wxCheckBox;
 class wxFileDialog;
 class wxPanel;
@@ -91,6 +92,12 @@ public:
     using ErrorReporter = std::function<void(wxWindow* parent, const wxString& message)>;
     static void ShowError(wxWindow* parent, const wxString& message);
     static ErrorReporter reportError;
+
+    // The file "Save log..." writes, or nothing when cancelled; a test may replace it.
+    static std::optional<wxString> ShowSaveLogDialog(wxWindow* parent);
+    static SkinFileChooser chooseLogFile;
+    // The event log's context menu: Clear and Save log...; the caller owns it.
+    wxMenu* CreateLogMenu();
 
     // --- the skin document (skincommands.cpp) --------------------------------------------
     // Loads fileName as an undoable change, after asking about unsaved changes; a file that
@@ -217,6 +224,9 @@ private:
     void OnSkinLoaded(wxStowletEvent& event);
     void OnSkinSaved(wxStowletEvent& event);
     void Log(const wxString& text);
+    void OnLogMenu(wxContextMenuEvent& event);
+    void OnLogClear(wxCommandEvent& event);
+    void OnLogSave(wxCommandEvent& event);
     void LogLine(std::initializer_list<wxString> pieces);
 
     // skin file commands (skincommands.cpp)

@@ -460,9 +460,9 @@ void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
         // Read as 64 bits, made positive and limited before it is narrowed for the control.
         const long long typed = value.GetType() == "longlong" ? value.GetLongLong().GetValue()
                                                               : (long long)value.GetLong();
-        const long long positive = typed < 0 ? (typed < -kMaxLength ? kMaxLength : -typed) : typed;
-        const long long kept = std::min<long long>(positive, kMaxLength);
-        if (kept != positive)
+        const bool beyond = typed > kMaxLength || typed < -kMaxLength;
+        const long long kept = beyond ? kMaxLength : (typed < 0 ? -typed : typed);
+        if (beyond)
             ReportClamp(setting->name, typed, kept);
         value = long(kept);
         m_propertyGrid->SetPropertyValue(row, value);

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -45,6 +46,38 @@ void PrintOpenTab(const char* state, StowletTestFrame* frame)
     }
 }
 
+// Where the sheet's first row lies and how many Down keys from it select the named row, so the
+// script can reach a row that starts scrolled out of view: "sheet <row> x y w h downs".
+void PrintSheetPath(StowletTestFrame* frame, const char* name)
+{
+    wxPropertyGrid* grid = frame->m_propertyGrid;
+    wxPGProperty* target = grid->GetPropertyByName(name);
+    wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE);
+    if (!target || it.AtEnd())
+        return;
+    wxPGProperty* first = *it;
+    int downs = 0;
+    for (; !it.AtEnd() && *it != target; ++it)
+        ++downs;
+    const wxRect r = grid->GetPropertyRect(first, first);
+    const wxPoint at = grid->GetScreenPosition() - frame->GetScreenPosition()
+        + grid->CalcScrolledPosition(r.GetPosition());
+    std::printf("sheet %s %d %d %d %d %d\n", name, at.x, at.y, grid->GetSplitterPosition(),
+        r.height, downs);
+
+    // With the first three categories collapsed (the script clicks their expanders, each then
+    // on the next row), the row's value cell: "collapsed <row> x y w h".
+    for (const char* category : { "Appearance", "Buttons", "Items" })
+        grid->Collapse(category);
+    const wxRect row = grid->GetPropertyRect(target, target);
+    const wxPoint cell = grid->GetScreenPosition() - frame->GetScreenPosition()
+        + grid->CalcScrolledPosition(wxPoint(grid->GetSplitterPosition(), row.y));
+    std::printf("collapsed %s %d %d %d %d\n", name, cell.x, cell.y,
+        grid->GetClientSize().x - grid->GetSplitterPosition(), row.height);
+    for (const char* category : { "Appearance", "Buttons", "Items" })
+        grid->Expand(category);
+}
+
 class GeometryApp : public wxApp
 {
 public:
@@ -69,6 +102,7 @@ public:
         const wxSize s = palette->GetSize();
         std::printf("palette %d %d %d %d\n", p.x, p.y, s.x, s.y);
         PrintOpenTab("start", frame);
+        PrintSheetPath(frame, "TabHeight");
         palette->GetTab(0)->Select(true);
         WaitFor([&] { return !palette->IsAnimating(); });
         PrintOpenTab("tab1", frame);

@@ -147,6 +147,10 @@ TEST_F(SheetTruthTest, ThePreviewShowsEveryLookWithTheEditedSkin)
     EXPECT_GT(count(1, magenta), 20);
     EXPECT_GT(count(2, green), 20);
     EXPECT_GT(count(3, green), 20);
+
+    // Each look is as tall as a caption and an item of the skin.
+    Edit("TabHeight", 40L);
+    EXPECT_EQ(preview->GetMinSize().y, SkinPreview::kRows * (40 + palette()->GetItemHeight() + 6));
 }
 
 TEST_F(SheetTruthTest, TheLogMenuClearsAndSavesTheLog)

@@ -315,3 +315,69 @@ TEST_F(DocumentTest, SavedAndLoadedSkinsAreOfferedAgainInTheRecentMenu)
     ChooseMenu(wxID_FILE1);
     EXPECT_EQ(frame->GetSkinFile(), *nextFile);
 }
+
+// The command panel's changes of tabs and items are undone and redone as well; they do not mark
+// the skin as modified (the file does not hold them).
+TEST_F(DocumentTest, CommandPanelChangesAreUndoneAndRedone)
+{
+    auto captions = [&] {
+        std::string out;
+        for (int i = 0; i < palette()->GetTabCount(); ++i)
+            out += (i ? "," : "") + palette()->GetTab(i)->GetCaption().utf8_string();
+        return out;
+    };
+    const std::string start = captions();
+    auto press = [&](int id) {
+        wxWindow* button = frame->FindWindow(id);
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->HandleWindowEvent(event);
+        Deliver();
+    };
+    frame->m_tabName->SetValue("Added");
+    press(ID_TAB_ADD);
+    frame->m_tabIndex->SetValue(0);
+    frame->m_tabName->SetValue("First");
+    press(ID_TAB_RENAME);
+    frame->m_swapTabFirst->SetValue(0);
+    frame->m_swapTabSecond->SetValue(1);
+    press(ID_SWAP_TABS);
+    frame->m_tabIndex->SetValue(2);
+    press(ID_TAB_DELETE);
+    const std::string edited = captions();
+    EXPECT_EQ(edited, "Tab 2,First,wxTreeCtrl inside tab,Tab 4,Added");
+    EXPECT_FALSE(frame->IsModified());
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Delete tab");
+
+    for (int i = 0; i < 4; ++i)
+        ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(captions(), start);
+    // The deleted tab came back whole, with its items.
+    EXPECT_EQ(palette()->GetTab(2)->GetItemCount(), 30);
+    for (int i = 0; i < 4; ++i)
+        ChooseMenu(wxID_REDO);
+    EXPECT_EQ(captions(), edited);
+
+    // Items: an added one goes on undo, a deleted one comes back at its place.
+    wxStowletTab* tab = palette()->GetTab(1);
+    const wxString third = tab->GetItem(2)->GetCaption();
+    frame->m_itemTab->SetValue(1);
+    frame->m_itemIndex->SetValue(2);
+    press(ID_ITEM_DELETE);
+    EXPECT_NE(tab->GetItem(2)->GetCaption(), third);
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(tab->GetItem(2)->GetCaption(), third);
+    const int count = tab->GetItemCount();
+    frame->m_itemName->SetValue("New one");
+    press(ID_ITEM_ADD);
+    EXPECT_EQ(tab->GetItemCount(), count + 1);
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(tab->GetItemCount(), count);
+    EXPECT_FALSE(frame->IsModified());
+
+    // A skin edit after them still marks the skin, and undoing just that clears the mark.
+    Edit("TabHeight", 39L);
+    EXPECT_TRUE(frame->IsModified());
+    ChooseMenu(wxID_UNDO);
+    EXPECT_FALSE(frame->IsModified());
+}

@@ -2,6 +2,8 @@
 // programming interface, and the handlers of its buttons and check box.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -12,6 +14,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <wxstowlet/stowlet.h>
 
@@ -272,28 +275,159 @@ wxStowletTab* StowletTestFrame::AddTabFromFields()
     return tab;
 }
 
-void StowletTestFrame::OnAddTab(wxCommandEvent&) { AddTabFromFields(); }
+// ---- undoable steps of the tabs and items ----------------------------------------------------
+
+namespace {
+
+using TabRef = std::shared_ptr<wxWeakRef<wxStowletTab>>;
+using ItemRef = std::shared_ptr<wxWeakRef<wxStowletItem>>;
+
+// What it takes to make a tab or an item again after it was deleted.
+struct ObjectCopy
+{
+    explicit ObjectCopy(const wxToolObject& object)
+        : caption(object.GetCaption())
+        , toolTip(object.GetToolTip())
+        , id(object.GetId())
+        , icon(object.GetIconIndex())
+    {
+    }
+    wxString caption, toolTip;
+    int id, icon;
+};
+
+wxStowletTab* MakeTab(const ObjectCopy& copy)
+{
+    wxStowletTab* tab = new wxStowletTab(copy.caption, copy.id, copy.icon);
+    tab->SetToolTip(copy.toolTip);
+    return tab;
+}
+
+wxStowletItem MakeItem(const ObjectCopy& copy)
+{
+    wxStowletItem item(copy.caption, copy.id, copy.icon);
+    item.SetToolTip(copy.toolTip);
+    return item;
+}
+
+// Moves the last tab to index by swapping it forward.
+void MoveLastTabTo(wxStowlet& palette, int index)
+{
+    for (int i = palette.GetTabCount() - 1; i > index && i > 0; --i)
+        palette.SwapTabs(i - 1, i);
+}
+
+void MoveLastItemTo(wxStowletTab& tab, int index)
+{
+    for (int i = tab.GetItemCount() - 1; i > index && i > 0; --i)
+        tab.SwapItems(i - 1, i);
+}
+
+} // namespace
+
+void StowletTestFrame::RecordTabAdded(wxStowletTab* tab)
+{
+    const ObjectCopy copy(*tab);
+    TabRef ref = std::make_shared<wxWeakRef<wxStowletTab>>(tab);
+    RecordContentChange(
+        _("Add tab"),
+        [this, ref, copy] {
+            wxStowletTab* again = MakeTab(copy);
+            m_palette->AddTab(again);
+            *ref = again;
+        },
+        [this, ref] {
+            if (wxStowletTab* added = *ref)
+                m_palette->DeleteTab(m_palette->GetTabIndex(added));
+        });
+}
+
+void StowletTestFrame::RecordItemAdded(wxStowletTab* tab, int index)
+{
+    wxStowletItem* item = tab ? tab->GetItem(index) : nullptr;
+    if (!item)
+        return;
+    const ObjectCopy copy(*item);
+    TabRef tabRef = std::make_shared<wxWeakRef<wxStowletTab>>(tab);
+    ItemRef ref = std::make_shared<wxWeakRef<wxStowletItem>>(item);
+    RecordContentChange(
+        _("Add item"),
+        [tabRef, ref, copy] {
+            if (wxStowletTab* owner = *tabRef)
+                *ref = owner->GetItem(owner->AddItem(MakeItem(copy)));
+        },
+        [ref] {
+            if (wxStowletItem* added = *ref) {
+                if (wxStowletTab* owner = added->GetParentTab())
+                    owner->DeleteItem(owner->GetItemIndex(added));
+            }
+        });
+}
+
+void StowletTestFrame::OnAddTab(wxCommandEvent&) { RecordTabAdded(AddTabFromFields()); }
 
 void StowletTestFrame::OnAddAndEditTab(wxCommandEvent&)
 {
     wxStowletTab* tab = AddTabFromFields();
+    RecordTabAdded(tab);
     tab->Select(true);
     m_palette->EditCaption(tab);
+}
+
+// Renames an object to caption as one undoable step.
+void StowletTestFrame::RenameObject(wxToolObject* object, const wxString& caption)
+{
+    const wxString before = object->GetCaption();
+    object->SetCaption(caption);
+    m_palette->Refresh();
+    auto ref = std::make_shared<wxWeakRef<wxToolObject>>(object);
+    auto rename = [ref](const wxString& text) {
+        return [ref, text] {
+            if (wxToolObject* named = *ref)
+                named->SetCaption(text);
+        };
+    };
+    RecordContentChange(_("Rename"), rename(caption), rename(before));
 }
 
 // Renames to the text of the Name field beside the button.
 void StowletTestFrame::OnRenameTab(wxCommandEvent&)
 {
     if (wxStowletTab* tab = m_palette->GetTab(m_tabIndex->GetValue())) {
-        tab->SetCaption(m_tabName->GetValue());
-        m_palette->Refresh();
+        RenameObject(tab, m_tabName->GetValue());
         m_tabName->SetValue(tab->GetCaption());
     }
 }
 
+// A tab hosting a window cannot be made again (the window goes with it): its deletion is final.
 void StowletTestFrame::OnDeleteTab(wxCommandEvent&)
 {
-    m_palette->DeleteTab(m_tabIndex->GetValue());
+    const int index = m_tabIndex->GetValue();
+    wxStowletTab* tab = m_palette->GetTab(index);
+    if (!tab)
+        return;
+    const bool restorable = !tab->GetWindow();
+    const ObjectCopy copy(*tab);
+    std::vector<ObjectCopy> items;
+    for (int i = 0; i < tab->GetItemCount(); ++i)
+        items.emplace_back(*tab->GetItem(i));
+    TabRef ref = std::make_shared<wxWeakRef<wxStowletTab>>(tab);
+    if (!m_palette->DeleteTab(index) || !restorable)
+        return;
+    RecordContentChange(
+        _("Delete tab"),
+        [this, ref] {
+            if (wxStowletTab* again = *ref)
+                m_palette->DeleteTab(m_palette->GetTabIndex(again));
+        },
+        [this, ref, copy, items, index] {
+            wxStowletTab* again = MakeTab(copy);
+            m_palette->AddTab(again);
+            for (const ObjectCopy& item : items)
+                again->AddItem(MakeItem(item));
+            MoveLastTabTo(*m_palette, index);
+            *ref = again;
+        });
 }
 
 // ---- items group ---------------------------------------------------------------------------
@@ -311,13 +445,15 @@ int StowletTestFrame::AddItemFromFields(wxStowletTab*& tab)
 void StowletTestFrame::OnAddItem(wxCommandEvent&)
 {
     wxStowletTab* tab = nullptr;
-    AddItemFromFields(tab);
+    const int index = AddItemFromFields(tab);
+    RecordItemAdded(tab, index);
 }
 
 void StowletTestFrame::OnAddAndEditItem(wxCommandEvent&)
 {
     wxStowletTab* tab = nullptr;
     const int index = AddItemFromFields(tab);
+    RecordItemAdded(tab, index);
     if (tab)
         m_palette->EditCaption(tab->GetItem(index)); // null for a refused addition
 }
@@ -326,8 +462,7 @@ void StowletTestFrame::OnRenameItem(wxCommandEvent&)
 {
     if (wxStowletTab* tab = m_palette->GetTab(m_itemTab->GetValue())) {
         if (wxStowletItem* item = tab->GetItem(m_itemIndex->GetValue())) {
-            item->SetCaption(m_itemName->GetValue());
-            m_palette->Refresh();
+            RenameObject(item, m_itemName->GetValue());
             m_itemName->SetValue(item->GetCaption());
         }
     }
@@ -335,22 +470,65 @@ void StowletTestFrame::OnRenameItem(wxCommandEvent&)
 
 void StowletTestFrame::OnDeleteItem(wxCommandEvent&)
 {
-    if (wxStowletTab* tab = m_palette->GetTab(m_itemTab->GetValue()))
-        tab->DeleteItem(m_itemIndex->GetValue());
+    wxStowletTab* tab = m_palette->GetTab(m_itemTab->GetValue());
+    const int index = m_itemIndex->GetValue();
+    const wxStowletItem* item = tab ? tab->GetItem(index) : nullptr;
+    if (!item)
+        return;
+    const ObjectCopy copy(*item);
+    ItemRef ref = std::make_shared<wxWeakRef<wxStowletItem>>(tab->GetItem(index));
+    TabRef tabRef = std::make_shared<wxWeakRef<wxStowletTab>>(tab);
+    if (!tab->DeleteItem(index))
+        return;
+    RecordContentChange(
+        _("Delete item"),
+        [ref] {
+            if (wxStowletItem* again = *ref) {
+                if (wxStowletTab* owner = again->GetParentTab())
+                    owner->DeleteItem(owner->GetItemIndex(again));
+            }
+        },
+        [tabRef, ref, copy, index] {
+            if (wxStowletTab* owner = *tabRef) {
+                *ref = owner->GetItem(owner->AddItem(MakeItem(copy)));
+                MoveLastItemTo(*owner, index);
+            }
+        });
 }
 
 // ---- stowlet group -------------------------------------------------------------------------
 
 void StowletTestFrame::OnSwapTabs(wxCommandEvent&)
 {
-    m_palette->SwapTabs(m_swapTabFirst->GetValue(), m_swapTabSecond->GetValue());
+    const int first = m_swapTabFirst->GetValue(), second = m_swapTabSecond->GetValue();
+    if (!m_palette->SwapTabs(first, second))
+        return;
+    TabRef a = std::make_shared<wxWeakRef<wxStowletTab>>(m_palette->GetTab(first));
+    TabRef b = std::make_shared<wxWeakRef<wxStowletTab>>(m_palette->GetTab(second));
+    auto swap = [this, a, b] {
+        if (*a && *b)
+            m_palette->SwapTabs(m_palette->GetTabIndex(*a), m_palette->GetTabIndex(*b));
+    };
+    RecordContentChange(_("Swap tabs"), swap, swap);
 }
 
 void StowletTestFrame::OnSwapItems(wxCommandEvent&)
 {
     // Acts on the open tab, not on the tab the Items group names.
-    if (wxStowletTab* tab = m_palette->GetSelectedTab())
-        tab->SwapItems(m_swapItemFirst->GetValue(), m_swapItemSecond->GetValue());
+    wxStowletTab* tab = m_palette->GetSelectedTab();
+    const int first = m_swapItemFirst->GetValue(), second = m_swapItemSecond->GetValue();
+    if (!tab || !tab->SwapItems(first, second))
+        return;
+    ItemRef a = std::make_shared<wxWeakRef<wxStowletItem>>(tab->GetItem(first));
+    ItemRef b = std::make_shared<wxWeakRef<wxStowletItem>>(tab->GetItem(second));
+    auto swap = [a, b] {
+        wxStowletItem* x = *a;
+        wxStowletItem* y = *b;
+        if (x && y && x->GetParentTab() == y->GetParentTab() && x->GetParentTab())
+            x->GetParentTab()->SwapItems(
+                x->GetParentTab()->GetItemIndex(x), x->GetParentTab()->GetItemIndex(y));
+    };
+    RecordContentChange(_("Swap items"), swap, swap);
 }
 
 void StowletTestFrame::OnToggleSkin(wxCommandEvent&)

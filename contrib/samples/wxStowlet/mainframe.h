@@ -16,6 +16,7 @@
 class wxButton;
 class wxCloseEvent;
 class wxCommandProcessor;
+class SkinHistory;
 class wxFileHistory;
 class wxMenu;
 class wxCheckBox;
@@ -32,6 +33,7 @@ class wxUpdateUIEvent;
 class wxStowlet;
 class wxStowletEvent;
 class wxStowletTab;
+class wxToolObject;
 
 class StowletTestFrame : public wxFrame
 {
@@ -109,7 +111,7 @@ public:
     bool ConfirmDiscard();
     bool IsModified() const;
     const wxString& GetSkinFile() const { return m_skinFile; }
-    wxCommandProcessor* GetHistory() const { return m_history; }
+    wxCommandProcessor* GetHistory() const;
     // Records a change already made to the control (before and after) as an undoable step.
     void RecordSkinChange(const wxString& name, const SkinState& before);
     // Puts the control and the sheet into state (undo, redo, New skin).
@@ -167,7 +169,7 @@ private:
 
     wxString m_skinFile; // the current skin file, empty before the first load or save
     SkinState m_startupSkin; // what "New skin" goes back to
-    wxCommandProcessor* m_history = nullptr;
+    SkinHistory* m_history = nullptr;
     wxFileHistory* m_recent = nullptr;
 
     // commandpanel.cpp
@@ -206,6 +208,12 @@ private:
     void OnSwapTabs(wxCommandEvent& event);
     void OnSwapItems(wxCommandEvent& event);
     void OnToggleSkin(wxCommandEvent& event);
+    // Records a change of the tabs or items made by the command panel as an undoable step.
+    void RecordContentChange(
+        const wxString& name, std::function<void()> redo, std::function<void()> undo);
+    void RecordTabAdded(wxStowletTab* tab);
+    void RecordItemAdded(wxStowletTab* tab, int index);
+    void RenameObject(wxToolObject* object, const wxString& caption);
     // Adds a tab made from the Tabs group's fields, widens the tab spinners, returns the tab.
     wxStowletTab* AddTabFromFields();
     // Adds an item made from the Items group's fields to the tab the group names (stored in

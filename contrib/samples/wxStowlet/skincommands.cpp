@@ -21,6 +21,7 @@
 
 #include <wxstowlet/stowlet.h>
 
+#include "contentcommands.h"
 #include "mainframe.h"
 #include "skinhistory.h"
 #include "skinpreview.h"
@@ -229,7 +230,7 @@ void StowletTestFrame::ShowError(wxWindow* parent, const wxString& message)
 
 // ---- the document's state -------------------------------------------------------------------
 
-bool StowletTestFrame::IsModified() const { return m_history && m_history->IsDirty(); }
+bool StowletTestFrame::IsModified() const { return m_history && m_history->IsSkinDirty(); }
 
 void StowletTestFrame::UpdateDocumentState()
 {
@@ -260,6 +261,22 @@ void StowletTestFrame::RestoreSkin(const SkinState& state)
     UpdatePropertyGrid();
     if (m_preview)
         m_preview->Sync();
+}
+
+wxCommandProcessor* StowletTestFrame::GetHistory() const { return m_history; }
+
+void StowletTestFrame::RecordContentChange(
+    const wxString& name, std::function<void()> redo, std::function<void()> undo)
+{
+    // After an undo or redo the panel shows what exists again (a rename sends no notification).
+    auto then = [this](std::function<void()> step) {
+        return [this, step] {
+            step();
+            m_palette->Refresh();
+            SyncCommandPanel();
+        };
+    };
+    m_history->Submit(new ContentCommand(name, then(std::move(redo)), then(std::move(undo))));
 }
 
 bool StowletTestFrame::ConfirmDiscard()
@@ -308,7 +325,7 @@ bool StowletTestFrame::LoadSkinFile(const wxString& fileName, const wxString& co
         wxLogWarning(_("Skin \"%s\" loaded with problems:\n%s"), path, details);
     m_skinFile = path;
     RecordSkinChange(commandName, before);
-    m_history->MarkAsSaved();
+    m_history->MarkSkinSaved();
     m_recent->AddFileToHistory(path);
     if (wxConfigBase* config = wxConfigBase::Get(false))
         m_recent->Save(*config);
@@ -355,7 +372,7 @@ void StowletTestFrame::OnNewSkin(wxCommandEvent&)
     RestoreSkin(m_startupSkin);
     m_skinFile.clear();
     RecordSkinChange(_("New skin"), before);
-    m_history->MarkAsSaved();
+    m_history->MarkSkinSaved();
     m_propertyGrid->ClearModifiedStatus();
     UpdateDocumentState();
 }
@@ -379,7 +396,7 @@ bool StowletTestFrame::SaveSkinTo(const wxString& fileName)
         return false;
     }
     m_skinFile = path;
-    m_history->MarkAsSaved();
+    m_history->MarkSkinSaved();
     m_recent->AddFileToHistory(path);
     if (wxConfigBase* config = wxConfigBase::Get(false))
         m_recent->Save(*config);

@@ -32,9 +32,18 @@ public:
     bool Submit(wxCommand* command, bool storeIt = true) override;
     bool Undo() override;
     bool Redo() override;
+    // Marks the current step as the one the skin file holds.
+    void MarkSkinSaved();
+    // Whether a skin change lies between the saved step and the current one; changes of the
+    // tabs and items do not count, the file does not hold them.
+    bool IsSkinDirty() const;
 
 private:
+    // The position of command in the list: -1 for none (before the first), -2 when missing.
+    int IndexOf(const wxCommand* command) const;
+
     StowletTestFrame* m_frame;
+    const wxCommand* m_savedAt = nullptr; // the step current when the skin was saved or loaded
 };
 
 #endif

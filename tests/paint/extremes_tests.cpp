@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -242,28 +243,50 @@ TEST_F(ExtremeSizes, EverySizeSettingLaysOutAndPaintsInBoundedTime)
         }
 }
 
-// The same values read from skin files, all sizes at once.
+// The same values read from skin files: the demo skin (every bitmap in use) with one size at a
+// time replaced.
 TEST_F(ExtremeSizes, SkinsWithExtremeSizesLoadAndPaintInBoundedTime)
 {
-    const wxString cwd = wxGetCwd(); // LoadSkin moves it
-    const wxString path = wxFileName::CreateTempFileName("stowlet-extreme");
     wxLogNull quiet;
     Watchdog watchdog(std::chrono::milliseconds(2000));
-    Prepare(wxSTOWLET_STYLE_LIST, kDrawnPieceByPiece);
-    for (int value : kExtremes) {
-        const std::string v = std::to_string(value);
-        const std::string xml = "<wxStowletSkin><Tabs><Sizes TabHeight='" + v + "' TabSpacing='" + v
-            + "' TabCaptionSpacing='" + v + "'/></Tabs><Items><Sizes ItemHeight='" + v
-            + "' ItemSpacing='" + v + "' ItemCaptionSpacing='" + v
-            + "'/></Items><TabIcons ImageWidth='" + v + "' ImageHeight='" + v
-            + "'/><ItemIcons ImageWidth='" + v + "' ImageHeight='" + v + "'/></wxStowletSkin>";
-        wxFFile(path, "wb").Write(xml.data(), xml.size());
-        watchdog.Run("skin with every size " + v, [&] {
-            ASSERT_TRUE(ctrl->LoadSkin(path));
-            EXPECT_EQ(ctrl->GetTabHeight(), value);
-            Exercise();
-        });
+    const wxString cwd = wxGetCwd(); // LoadSkin moves it
+    std::string demo;
+    {
+        wxFFile in(STOWLET_RES_DIR "/skins/demo.xml", "rb");
+        ASSERT_TRUE(in.IsOpened());
+        wxString text;
+        ASSERT_TRUE(in.ReadAll(&text));
+        demo = text.ToStdString();
     }
+    // Its pictures named from wherever the test's copy is.
+    for (size_t at; (at = demo.find("\"../")) != std::string::npos;)
+        demo.replace(at, 4, std::string("\"") + STOWLET_RES_DIR + "/");
+    const struct
+    {
+        const char* element;
+        const char* attribute;
+    } sizes[] = { { "<Sizes TabHeight", "TabHeight" }, { "<Sizes TabHeight", "TabSpacing" },
+        { "<Sizes ItemHeight", "ItemHeight" }, { "<Sizes ItemHeight", "ItemSpacing" },
+        { "<TabIcons", "ImageWidth" }, { "<TabIcons", "ImageHeight" },
+        { "<ItemIcons", "ImageWidth" }, { "<ItemIcons", "ImageHeight" } };
+    const wxString path = wxFileName::CreateTempFileName("stowlet-extreme");
+    Prepare(wxSTOWLET_STYLE_LIST, kNone);
+    for (const auto& size : sizes)
+        for (int value : kExtremes) {
+            std::string xml = demo;
+            const size_t element = xml.find(size.element);
+            ASSERT_NE(element, std::string::npos) << size.element;
+            const size_t name = xml.find(std::string(size.attribute) + "=\"", element);
+            const size_t begin = name + std::strlen(size.attribute) + 2;
+            xml.replace(begin, xml.find('"', begin) - begin, std::to_string(value));
+            wxFFile(path, "wb").Write(xml.data(), xml.size());
+            const std::string caseName = std::string(size.element + 1) + ": " + size.attribute
+                + " = " + std::to_string(value) + " from the demo skin";
+            watchdog.Run(caseName, [&] {
+                ASSERT_TRUE(ctrl->LoadSkin(path)) << caseName;
+                Exercise();
+            });
+        }
     wxRemoveFile(path);
     wxSetWorkingDirectory(cwd);
 }

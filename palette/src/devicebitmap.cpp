@@ -17,11 +17,12 @@
 
 namespace {
 
+// Only base refers to the picture's data (a sweep counts on it): the bundle of base and doubled
+// is made when a device bitmap is, not kept.
 struct Entry
 {
     wxBitmap base; // the 1x picture (keeps the key alive)
-    wxBitmapBundle bundle; // the 1x picture and, when a file had one, its 2x picture
-    bool hasDouble = false;
+    wxBitmap doubled; // its 2x picture from the @2x file; null when there was none
     double scale = 0; // the scale device was made for
     wxBitmap device;
 };
@@ -39,7 +40,6 @@ public:
             Sweep();
         Entry& entry = m_entries[key];
         entry.base = bitmap;
-        entry.bundle = wxBitmapBundle::FromBitmap(bitmap);
         return entry;
     }
 
@@ -54,6 +54,9 @@ private:
 
     std::unordered_map<const wxObjectRefData*, Entry> m_entries;
     size_t m_sweepAt = 64;
+
+public:
+    size_t Size() const { return m_entries.size(); }
 };
 
 Cache* g_cache = nullptr;
@@ -153,8 +156,7 @@ void StowletNoteDoubleScale(const wxBitmap& base, const wxBitmap& doubled)
     if (!base.IsOk() || !doubled.IsOk())
         return;
     Entry& entry = TheCache().Find(base);
-    entry.bundle = wxBitmapBundle::FromBitmaps(base, doubled);
-    entry.hasDouble = true;
+    entry.doubled = doubled;
     entry.scale = 0;
     entry.device = wxBitmap();
 }
@@ -179,11 +181,14 @@ const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, double scale)
     if (entry.scale != scale) {
         // The bundle gives the 2x picture as it is at scale 2 and scales it for other scales;
         // without one the 1x picture is scaled here, smoothly rather than by repeating pixels.
-        entry.device
-            = entry.hasDouble ? entry.bundle.GetBitmap(size) : ScaledSmoothly(bitmap, size);
+        entry.device = entry.doubled.IsOk()
+            ? wxBitmapBundle::FromBitmaps(entry.base, entry.doubled).GetBitmap(size)
+            : ScaledSmoothly(bitmap, size);
         if (entry.device.IsOk())
             entry.device.SetScaleFactor(scale);
         entry.scale = scale;
     }
     return entry.device.IsOk() ? entry.device : entry.base;
 }
+
+size_t StowletDeviceBitmapCacheSize() { return g_cache ? g_cache->Size() : 0; }

@@ -33,4 +33,7 @@ void StowletNoteDoubleScale(const wxBitmap& base, const wxBitmap& doubled);
 const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, const wxDC& dc);
 const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, double scale);
 
+// The number of pictures the cache holds (for tests of its bound).
+size_t StowletDeviceBitmapCacheSize();
+
 #endif

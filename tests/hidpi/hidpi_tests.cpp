@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include "devicebitmap.h"
 #include "editorfixture.h"
 #include "fixture.h"
 #include "pixels.h"
@@ -201,6 +202,24 @@ TEST_F(HiDpiTest, TwoTimesFileOfTheWrongSizeIsRefused)
         for (int x = 0; x < 32; x += 7)
             EXPECT_TRUE(PixelIs(tab, x, y, kGreen))
                 << x << "," << y << ": " << PixelText(tab, x, y);
+}
+
+// Pictures replaced by new ones leave the cache: loading strips again and again keeps it small.
+TEST_F(HiDpiTest, ReplacedPicturesLeaveTheCache)
+{
+    const wxString tabs = Write("tabs.png", Solid(32, 16, kGreen));
+    Write("tabs@2x.png", Checker(64, 32));
+    const wxString items = Write("items.png", Checker(16, 16));
+    ctrl->AddTab(new wxStowletTab("", 1, 0));
+    ctrl->GetTab(0)->AddItem(wxStowletItem("", 2, 0));
+    const size_t before = StowletDeviceBitmapCacheSize();
+    for (int i = 0; i < 150; ++i) {
+        ctrl->SetTabIcons(tabs, 16, 16, true);
+        ctrl->SetItemIcons(items, 16, 16, true);
+        ctrl->Refresh();
+        ctrl->Update();
+    }
+    EXPECT_LT(StowletDeviceBitmapCacheSize(), before + 80);
 }
 
 using HiDpiEditorTest = EditorTest;

@@ -261,7 +261,7 @@ bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, st
     return true;
 }
 
-bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t size)
+bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t size, bool unnamed)
 {
     std::string target;
     if (!ResolveTarget(std::string(path.fn_str().data()), target)) {
@@ -285,8 +285,8 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
     // only once complete. Where the file system has no unnamed files, a named one is made at
     // once. Either way it is created with 0666 and the kernel applies the umask, so the umask is
     // never changed to be read.
-    bool unnamed = true;
-    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    FileDescriptor fd(
+        unnamed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1);
     std::string tempName;
     if (fd.Get() < 0) {
         unnamed = false;

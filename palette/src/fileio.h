@@ -24,7 +24,9 @@ bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, st
 // changed). A chain of symbolic links is followed to its end, also to a file that does not exist
 // yet, and the links stay; a loop of links is refused. An existing file this process may not
 // write is refused, as writing it in place would be. On any failure the temporary file is
-// removed, the error is logged and false is returned.
-bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t size);
+// removed, the error is logged and false is returned. Without unnamed, a named temporary file is
+// used as on a file system that has no unnamed files.
+bool StowletWriteFileAtomically(
+    const wxString& path, const void* data, size_t size, bool unnamed = true);
 
 #endif

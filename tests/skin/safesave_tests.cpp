@@ -45,9 +45,9 @@ std::vector<wxString> Entries(const wxString& folder)
     return names;
 }
 
-bool Save(const wxString& path, const std::string& bytes)
+bool Save(const wxString& path, const std::string& bytes, bool unnamed = true)
 {
-    return StowletWriteFileAtomically(path, bytes.data(), bytes.size());
+    return StowletWriteFileAtomically(path, bytes.data(), bytes.size(), unnamed);
 }
 
 } // namespace
@@ -55,68 +55,76 @@ bool Save(const wxString& path, const std::string& bytes)
 using SafeSaveTest = StowletTest;
 
 // Saving processes killed at random moments of a save (200 of them, STOWLET_KILL_ROUNDS sets
-// another number): the skin is always a complete version, and whatever a kill left beside it is
-// gone after the next save.
+// another number, and half as many saving through a named temporary file, as on a file system
+// without unnamed files): the skin is always a complete version, and whatever a kill left beside
+// it is gone after the next save.
 TEST_F(SafeSaveTest, KilledSavesLeaveNothingThatStays)
 {
     const char* roundsText = std::getenv("STOWLET_KILL_ROUNDS");
     const int rounds = roundsText ? std::atoi(roundsText) : 200;
-    ScratchDir dir;
-    const wxString file = dir.File("skin.xml");
     // Versions of different lengths, so a torn file cannot pass for one.
     std::vector<std::string> versions;
     for (int v = 0; v < 4; ++v)
         versions.push_back(std::string(2000 + 700 * v, char('a' + v)));
-    ASSERT_TRUE(Save(file, versions[0]));
-
-    // How long one save takes here, to spread the kills over all of its steps.
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20; ++i)
-        ASSERT_TRUE(Save(file, versions[i % 4]));
-    const auto perSave = (std::chrono::steady_clock::now() - start) / 20;
-
     auto* saves = static_cast<std::atomic<long>*>(mmap(nullptr, sizeof(std::atomic<long>),
         PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(saves, MAP_FAILED);
     std::mt19937 rng(12);
     std::uniform_real_distribution<double> fraction(0.0, 1.5);
-    int leftBehind = 0;
-    for (int round = 0; round < rounds; ++round) {
-        saves->store(0);
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            wxLog::EnableLogging(false);
-            for (long n = 0;; ++n) {
-                Save(file, versions[n % 4]);
-                saves->fetch_add(1);
-            }
-        }
-        // Once the child is saving, a random part of one save's time later, it is killed.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (saves->load() < 1 && std::chrono::steady_clock::now() < limit) { }
-        const auto at = std::chrono::steady_clock::now()
-            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                perSave * fraction(rng));
-        while (std::chrono::steady_clock::now() < at) { }
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
 
-        const std::string now = ReadBytes(file);
-        ASSERT_NE(std::find(versions.begin(), versions.end(), now), versions.end())
-            << "round " << round << ": a torn skin of " << now.size() << " bytes";
-        if (Entries(dir.Path()).size() > 1)
-            ++leftBehind;
+    for (bool unnamed : { true, false }) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary files" : "named temporary files");
+        const int kills = unnamed ? rounds : rounds / 2;
+        ScratchDir dir;
+        const wxString file = dir.File("skin.xml");
+        ASSERT_TRUE(Save(file, versions[0], unnamed));
+
+        // How long one save takes here, to spread the kills over all of its steps.
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(Save(file, versions[i % 4], unnamed));
+        const auto perSave = (std::chrono::steady_clock::now() - start) / 20;
+
+        int leftBehind = 0;
+        for (int round = 0; round < kills; ++round) {
+            saves->store(0);
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                wxLog::EnableLogging(false);
+                for (long n = 0;; ++n) {
+                    Save(file, versions[n % 4], unnamed);
+                    saves->fetch_add(1);
+                }
+            }
+            // Once the child is saving, a random part of one save's time later, it is killed.
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (saves->load() < 1 && std::chrono::steady_clock::now() < limit) { }
+            const auto at = std::chrono::steady_clock::now()
+                + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    perSave * fraction(rng));
+            while (std::chrono::steady_clock::now() < at) { }
+            kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+
+            const std::string now = ReadBytes(file);
+            ASSERT_NE(std::find(versions.begin(), versions.end(), now), versions.end())
+                << "round " << round << ": a torn skin of " << now.size() << " bytes";
+            if (Entries(dir.Path()).size() > 1)
+                ++leftBehind;
+        }
+        RecordProperty(unnamed ? "kills that left a file, unnamed temporary files"
+                               : "kills that left a file, named temporary files",
+            leftBehind);
+
+        ASSERT_TRUE(Save(file, versions[1], unnamed));
+        EXPECT_EQ(Entries(dir.Path()), std::vector<wxString> { "skin.xml" })
+            << leftBehind << " of " << kills << " kills left a file beside the skin";
+        EXPECT_EQ(ReadBytes(file), versions[1]);
     }
     munmap(saves, sizeof(std::atomic<long>));
-    RecordProperty("kills that left a temporary file for the next save", leftBehind);
-
-    ASSERT_TRUE(Save(file, versions[1]));
-    EXPECT_EQ(Entries(dir.Path()), std::vector<wxString> { "skin.xml" })
-        << leftBehind << " of " << rounds << " kills left a file beside the skin";
-    EXPECT_EQ(ReadBytes(file), versions[1]);
 }
 
 // The temporary name does not grow with the target's: names up to the 255-byte limit save.

@@ -34,9 +34,21 @@ wxStowlet* StowletTest::CreateControl(int width, int height)
     ctrl->SetSize(0, 0, width, height);
     if (!frame->IsShown())
         frame->Show();
-    RunLoopUntil(
-        [&] { return ctrl->IsShownOnScreen() && ctrl->GetSize() == wxSize(width, height); });
-    Settle();
+    // The frame's own size events (it resizes a sole child to its client area) may arrive after
+    // the control already has its size, carrying the previous case's client size; wait until the
+    // frame reports the new one too, and put the control right again if a late event moved it.
+    const wxSize want(width, height);
+    for (int round = 0; round < 5; ++round) {
+        RunLoopUntil([&] {
+            return ctrl->IsShownOnScreen() && frame->GetClientSize() == want
+                && ctrl->GetSize() == want;
+        });
+        Settle();
+        if (ctrl->GetSize() == want)
+            break;
+        frame->SetClientSize(want);
+        ctrl->SetSize(0, 0, width, height);
+    }
     recorder.Attach(frame, ctrl);
     return ctrl;
 }

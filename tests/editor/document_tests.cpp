@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <wx/cmdproc.h>
+#include <wx/dnd.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -380,4 +381,39 @@ TEST_F(DocumentTest, CommandPanelChangesAreUndoneAndRedone)
     EXPECT_TRUE(frame->IsModified());
     ChooseMenu(wxID_UNDO);
     EXPECT_FALSE(frame->IsModified());
+}
+
+// A skin file dropped on the window is loaded once the drop is over.
+TEST_F(DocumentTest, ASkinDroppedOnTheWindowIsLoaded)
+{
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString files;
+    files.Add(STOWLET_RES_DIR "/skins/meadow.xml");
+    EXPECT_TRUE(target->OnDropFiles(10, 10, files));
+    RunLoopUntil([&] { return !frame->GetSkinFile().empty(); });
+    Deliver();
+    EXPECT_EQ(frame->GetSkinFile(), files[0]);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - meadow.xml");
+}
+
+// The status bar names what the pointer is over in the palette, from the control's own rects.
+TEST_F(DocumentTest, TheStatusBarNamesWhatThePointerIsOver)
+{
+    auto move = [&](const wxPoint& at) {
+        wxMouseEvent event(wxEVT_MOTION);
+        event.SetPosition(at);
+        event.SetEventObject(palette());
+        palette()->HandleWindowEvent(event);
+        return frame->GetStatusBar()->GetStatusText(0);
+    };
+    const wxStowletTab* second = palette()->GetTab(1);
+    EXPECT_EQ(move(second->rect.GetPosition() + wxPoint(5, 5)), "Tab 1: Tab 2");
+    const wxStowletTab* open = palette()->GetSelectedTab();
+    const wxStowletItem* item = open->GetItem(open->firstVisible);
+    const wxString over = move(item->GetControlRect().GetPosition() + wxPoint(30, 3));
+    EXPECT_TRUE(over.Contains(item->GetCaption())) << over;
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    palette()->HandleWindowEvent(leave);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "");
 }

@@ -210,6 +210,8 @@ TEST_F(DocumentTest, NewSkinGoesBackToTheStartUpLookAndRevertRereadsTheFile)
     nextFile = wxString(STOWLET_RES_DIR "/skins/midnight.xml");
     ChooseMenu(wxID_OPEN);
     Edit("TabHeight", 50L);
+    frame->GetMenuBar()->UpdateMenus();
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(wxID_REVERT_TO_SAVED)->IsEnabled());
     ChooseMenu(wxID_REVERT_TO_SAVED);
     EXPECT_EQ(changesAsked, 1);
     EXPECT_NE(palette()->GetTabHeight(), 50);
@@ -217,6 +219,9 @@ TEST_F(DocumentTest, NewSkinGoesBackToTheStartUpLookAndRevertRereadsTheFile)
     ChooseMenu(wxID_NEW);
     EXPECT_EQ(frame->GetSkinFile(), "");
     EXPECT_EQ(Title(), "wxStowlet SkinEditor");
+    frame->GetMenuBar()->UpdateMenus();
+    EXPECT_FALSE(frame->GetMenuBar()->FindItem(wxID_REVERT_TO_SAVED)->IsEnabled())
+        << "nothing to revert to without a file";
     SetItemIcons(icons);
     const wxImage fresh = RenderControl(palette());
     EXPECT_EQ(DifferingPixels(fresh, start), 0);

@@ -90,6 +90,7 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_MENU(ID_NEW_SKIN, StowletTestFrame::OnNewSkin)
     EVT_MENU(ID_SAVE_SKIN_AS, StowletTestFrame::OnSaveSkinAs)
     EVT_MENU(ID_REVERT_SKIN, StowletTestFrame::OnRevertSkin)
+    EVT_UPDATE_UI(ID_REVERT_SKIN, StowletTestFrame::OnUpdateRevertSkin)
     EVT_MENU_RANGE(ID_RECENT_FIRST, ID_RECENT_LAST, StowletTestFrame::OnRecentSkin)
     EVT_MENU(ID_UNDO, StowletTestFrame::OnUndo)
     EVT_MENU(ID_REDO, StowletTestFrame::OnRedo)
@@ -200,7 +201,11 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
         m_recent->Load(*config);
     CreateMenuBar();
     CreateEditorStatusBar();
+    // GTK delivers a drop to the widget under the pointer: the panes take skins too.
     SetDropTarget(new SkinDropTarget(this));
+    for (wxWindow* pane : { static_cast<wxWindow*>(m_palette),
+             static_cast<wxWindow*>(m_commandPanel), m_propertyGrid->GetParent() })
+        pane->SetDropTarget(new SkinDropTarget(this));
     m_palette->Bind(wxEVT_MOTION, &StowletTestFrame::OnPaletteMotion, this);
     m_log->Bind(wxEVT_CONTEXT_MENU, &StowletTestFrame::OnLogMenu, this);
     m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
@@ -369,6 +374,11 @@ void StowletTestFrame::OnUpdateViewPalette(wxUpdateUIEvent& event)
 void StowletTestFrame::OnUpdateViewLog(wxUpdateUIEvent& event)
 {
     event.Check(IsPaneShown("Event LOG"));
+}
+
+void StowletTestFrame::OnUpdateRevertSkin(wxUpdateUIEvent& event)
+{
+    event.Enable(!m_skinFile.empty()); // only a skin that came from a file can be read again
 }
 
 void StowletTestFrame::OnUpdateViewStatusBar(wxUpdateUIEvent& event)

@@ -191,6 +191,7 @@ private:
     void OnUpdateViewPalette(wxUpdateUIEvent& event);
     void OnUpdateViewLog(wxUpdateUIEvent& event);
     void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
+    void OnUpdateRevertSkin(wxUpdateUIEvent& event);
     void CreateEditorStatusBar();
     void FitLabelColumn();
     void ReportClamp(const wxString& row, long long typed, long long kept);

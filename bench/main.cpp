@@ -168,10 +168,10 @@ private:
         if (!options.markdown.empty()) {
             char heading[1024];
             std::snprintf(heading, sizeof heading,
-                "Made by `./dev bench%s` at commit `%s`, in one run of %.1f minutes. "
-                "Machine: %ld cores; %s.\n",
+                "Made by `./dev bench%s` at commit `%s`, in one run of %.1f minutes (the "
+                "build before it not counted). Machine: %s.\n",
                 options.arguments.c_str(), commit.c_str(), SecondsSince(start) / 60,
-                sysconf(_SC_NPROCESSORS_ONLN), machine.c_str());
+                machine.c_str());
             if (!report.WriteMarkdown(options.markdown, heading)) {
                 std::fprintf(stderr, "bench: cannot write %s\n", options.markdown.c_str());
                 g_status = 1;

@@ -13,9 +13,9 @@ WX_DEFINE_LIST(wxStowletTabList);
 // --- wxToolObject ----------------------------------------------------------------------------
 
 wxToolObject::wxToolObject(const wxString& caption, int id, int iconIndex)
-    : id(id)
-    , owner(nullptr)
+    : owner(nullptr)
     , caption(caption)
+    , id(id)
     , iconIndex(iconIndex)
 {
 }

@@ -86,9 +86,11 @@ public:
     // wxRect (an item of a tab follows its tab's shift, see wxToolObjectRect).
     wxToolObjectRect rect;
     wxString toolTip; // shown as the control's tooltip while the mouse is over the object
-    int id; // the caller's number, never interpreted
     wxStowlet* owner; // the control the object belongs to; not owning
     wxString caption; // drawn on the object and edited in place
+    // (The fields are in this order so that an item packs without padding: a long list of
+    // items costs fewer bytes each.)
+    int id; // the caller's number, never interpreted
     int iconIndex; // into the control's tab or item icon list; out of range: no icon
     bool selected = false; // tab: the open tab; item: the selected item of its tab
     bool pressed = false; // the left button went down on the object and is still held

@@ -1,4 +1,4 @@
-// The notification event class and its ten types.
+// The notification event class and its types.
 #include "wxstowlet/event.h"
 
 #include "eventpool.h"
@@ -15,6 +15,11 @@ wxDEFINE_EVENT(wxEVT_STOWLET_TAB_DELETED, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_DELETED, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_SKIN_LOADED, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_BEGIN_DRAG, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_END_DRAG, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
 
 wxStowletEvent::wxStowletEvent(wxEventType type, int id)
     : wxCommandEvent(type, id)

@@ -46,11 +46,16 @@ void wxStowlet::OnLeftDown(wxMouseEvent& event)
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext())
         node->GetData()->OnLeftDown(event);
+    // A press on an item may become its drag once the held button moves far enough.
+    m_dragOrigin = pos;
+    wxStowletItem* pressed = HitTestObject(pos);
+    m_dragItem = pressed && !pressed->IsTab() ? pressed : nullptr;
     Refresh();
 }
 
 void wxStowlet::OnLeftUp(wxMouseEvent& event)
 {
+    m_dragItem = nullptr;
     upButton->pressed = false;
     downButton->pressed = false;
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
@@ -61,7 +66,7 @@ void wxStowlet::OnLeftUp(wxMouseEvent& event)
 
 void wxStowlet::OnMotion(wxMouseEvent& event)
 {
-    if (IsAnimating())
+    if (IsAnimating() || DragIfMoved(event))
         return;
     const wxPoint pos = event.GetPosition();
     const bool overUp = upButton->HitTest(pos.x, pos.y);

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/weakref.h>
 
+#include "canvas.h"
 #include "editorfixture.h"
 
 TEST_F(EditorTest, PanesAreDockedAsDesigned)
@@ -14,16 +15,19 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
         const char* name;
         int direction;
         bool caption, close, floatable, topDockable;
+        int layer;
     };
     const Pane panes[] = {
-        { "Properties", wxAUI_DOCK_LEFT, true, true, true, true },
-        { "Event LOG", wxAUI_DOCK_BOTTOM, true, true, true, true },
-        { "Stowlet", wxAUI_DOCK_RIGHT, true, true, true, false },
-        { "Center Pane", wxAUI_DOCK_CENTER, false, false, false, false },
+        { "Properties", wxAUI_DOCK_LEFT, true, true, true, true, 1 },
+        { "Event LOG", wxAUI_DOCK_BOTTOM, true, true, true, true, 1 },
+        { "Stowlet", wxAUI_DOCK_RIGHT, true, true, true, false, 1 },
+        // Inside the palette's layer: to the palette's left.
+        { "Canvas", wxAUI_DOCK_RIGHT, true, true, true, true, 0 },
+        { "Center Pane", wxAUI_DOCK_CENTER, false, false, false, false, 0 },
     };
     wxAuiPaneInfoArray& all = frame->m_manager.GetAllPanes();
-    ASSERT_EQ(all.GetCount(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(all.GetCount(), WXSIZEOF(panes));
+    for (size_t i = 0; i < WXSIZEOF(panes); ++i) {
         const wxAuiPaneInfo& info = all[i];
         const Pane& p = panes[i];
         SCOPED_TRACE(p.name);
@@ -39,7 +43,7 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
         EXPECT_TRUE(info.IsResizable());
         EXPECT_TRUE(info.HasBorder());
         if (p.direction != wxAUI_DOCK_CENTER) {
-            EXPECT_EQ(info.dock_layer, 1);
+            EXPECT_EQ(info.dock_layer, p.layer);
             // (the manager renumbers positions within a dock, so the given 1 reads as 0)
             EXPECT_TRUE(info.IsLeftDockable());
             EXPECT_TRUE(info.IsRightDockable());
@@ -51,7 +55,9 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
     EXPECT_EQ(all[0].window, frame->m_propertyGrid->GetParent());
     EXPECT_EQ(all[1].window, frame->m_log);
     EXPECT_EQ(all[2].window, palette()->GetParent());
-    EXPECT_EQ(all[3].window, frame->m_commandPanel);
+    EXPECT_EQ(all[3].window, frame->m_canvas);
+    EXPECT_LT(frame->m_canvas->GetScreenRect().GetRight(), palette()->GetScreenPosition().x);
+    EXPECT_EQ(all[4].window, frame->m_commandPanel);
     EXPECT_GE(palette()->GetSize().x, 160);
     EXPECT_GE(palette()->GetSize().y, 300);
 }
@@ -99,7 +105,7 @@ TEST_F(EditorTest, MenusHoldTheCommandsWithTheirAccelerators)
     check(bar->GetMenu(1), { { wxID_UNDO, "Undo", "Ctrl+Z" }, { wxID_REDO, "Redo", "Ctrl+Y" } });
     check(bar->GetMenu(2),
         { { 10025, "Properties", "" }, { 10026, "Stowlet", "" }, { 10027, "Log Window", "" },
-            { 10028, "Status Bar", "" } });
+            { 10040, "Canvas", "" }, { 10028, "Status Bar", "" } });
     for (wxMenuItem* item : bar->GetMenu(2)->GetMenuItems())
         EXPECT_TRUE(item->IsCheckable());
 

@@ -31,7 +31,7 @@ std::string EventName(wxEventType type);
 class EventRecorder
 {
 public:
-    // Binds the ten notification types on window (usually the control's parent).
+    // Binds the queued notification types on window (usually the control's parent).
     void Attach(wxWindow* window, wxStowlet* control);
     void Detach();
     ~EventRecorder() { Detach(); }

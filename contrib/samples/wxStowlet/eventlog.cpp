@@ -266,3 +266,48 @@ void StowletTestFrame::OnSkinLoaded(wxStowletEvent&)
 }
 
 void StowletTestFrame::OnSkinSaved(wxStowletEvent&) { Log(_("SKIN_SAVED\r\n")); }
+
+// ---- dragging ------------------------------------------------------------------------------
+
+namespace {
+
+wxString DragResultName(wxDragResult result)
+{
+    switch (result) {
+    case wxDragCopy:
+        return "copy";
+    case wxDragMove:
+        return "move";
+    case wxDragLink:
+        return "link";
+    case wxDragCancel:
+        return "cancel";
+    case wxDragError:
+        return "error";
+    default:
+        return "none";
+    }
+}
+
+} // namespace
+
+void StowletTestFrame::OnBeginDrag(wxStowletEvent& event)
+{
+    Log(_("BEGIN_DRAG: "));
+    const wxStowletTab* tab = event.GetTab();
+    const wxStowletItem* item = event.GetItem();
+    if (!tab || !item) {
+        LogLine({ _("Error retrieving item") });
+        return;
+    }
+    LogLine({ tab->GetCaption(), " (", item->GetCaption(), ")",
+        wxString::Format(":ID=%i", item->GetId()) });
+}
+
+void StowletTestFrame::OnEndDrag(wxStowletEvent& event)
+{
+    Log(_("END_DRAG: "));
+    const wxStowletItem* item = event.GetItem();
+    LogLine({ item ? item->GetCaption() : wxString(_("(item gone)")),
+        wxString::Format(_(" (result = %s)"), DragResultName(event.GetDragResult())) });
+}

@@ -45,6 +45,11 @@ enum {
     ID_VIEW_PALETTE = 10026,
     ID_VIEW_LOG = 10027,
     ID_VIEW_STATUSBAR = 10028,
+    ID_VIEW_CANVAS = 10040,
+
+    // The palette's context menu on an item
+    ID_ITEM_MENU_RENAME = 10041,
+    ID_ITEM_MENU_DELETE = 10042,
 
     // Load and save are the toolkit's stock Open and Save ids (5000, 5003), Exit its stock Exit
     // id (5006): the buttons and the File menu share them.

@@ -21,7 +21,9 @@
 
 #include <wxstowlet/stowlet.h>
 
+#include "canvas.h"
 #include "ids.h"
+#include "palettemenu.h"
 #include "skinhistory.h"
 #include "skinpreview.h"
 
@@ -65,6 +67,8 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_STOWLET_ITEMS_SWAPPED(ID_PALETTE, StowletTestFrame::OnItemsSwapped)
     EVT_STOWLET_SKIN_LOADED(ID_PALETTE, StowletTestFrame::OnSkinLoaded)
     EVT_STOWLET_SKIN_SAVED(ID_PALETTE, StowletTestFrame::OnSkinSaved)
+    EVT_STOWLET_BEGIN_DRAG(ID_PALETTE, StowletTestFrame::OnBeginDrag)
+    EVT_STOWLET_END_DRAG(ID_PALETTE, StowletTestFrame::OnEndDrag)
     EVT_PG_CHANGED(ID_PROPERTY_GRID, StowletTestFrame::OnPropertyGridChanged)
     EVT_PG_SELECTED(ID_PROPERTY_GRID, StowletTestFrame::OnPropertyGridSelected)
 
@@ -118,7 +122,8 @@ wxEND_EVENT_TABLE()
 }
 
 StowletTestFrame::StowletTestFrame(wxWindow* parent)
-    : wxFrame(parent, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100), wxSize(900, 680),
+    // Wide enough for the Canvas pane beside the palette without squeezing the command panel.
+    : wxFrame(parent, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100), wxSize(1080, 680),
         wxDEFAULT_FRAME_STYLE, "frame")
 {
     // 900 x 680 DIPs, shrunk to the screen's work area (on a screen of scale 2 that is twice as
@@ -186,6 +191,11 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
             .TopDockable(false)
             .BottomDockable(false)
             .MinSize(wxSize(160, 300)));
+    // Inside the palette's dock layer, so it sits to the palette's left.
+    m_canvas = new StowletCanvas(this, m_palette);
+    m_manager.AddPane(m_canvas,
+        wxAuiPaneInfo().Name("Canvas").Caption("Canvas").Right().Layer(0).Position(0).BestSize(
+            wxSize(180, 300)));
     m_manager.AddPane(m_commandPanel, wxAuiPaneInfo().Name("Center Pane").CenterPane());
     m_manager.Update();
 
@@ -208,6 +218,12 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
         pane->SetDropTarget(new SkinDropTarget(this));
     m_palette->Bind(wxEVT_MOTION, &StowletTestFrame::OnPaletteMotion, this);
     m_log->Bind(wxEVT_CONTEXT_MENU, &StowletTestFrame::OnLogMenu, this);
+    BindPaletteMenu(m_palette);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { TogglePane("Canvas"); }, ID_VIEW_CANVAS);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(IsPaneShown("Canvas")); },
+        ID_VIEW_CANVAS);
     m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
     Centre(wxBOTH);
 }
@@ -267,6 +283,7 @@ void StowletTestFrame::CreateMenuBar()
     view->AppendCheckItem(ID_VIEW_PROPERTIES, _("Properties"), wxEmptyString);
     view->AppendCheckItem(ID_VIEW_PALETTE, _("Stowlet"), wxEmptyString);
     view->AppendCheckItem(ID_VIEW_LOG, _("Log Window"), wxEmptyString);
+    view->AppendCheckItem(ID_VIEW_CANVAS, _("Canvas"), wxEmptyString);
     view->AppendCheckItem(ID_VIEW_STATUSBAR, _("Status Bar"), wxEmptyString);
 
     bar->Append(file, _("File"));

@@ -34,6 +34,7 @@ class wxStowlet;
 class wxStowletEvent;
 class wxStowletTab;
 class wxToolObject;
+class StowletCanvas;
 
 class StowletTestFrame : public wxFrame
 {
@@ -123,6 +124,7 @@ public:
     // them directly.
     wxAuiManager m_manager;
     wxStowlet* m_palette = nullptr;
+    StowletCanvas* m_canvas = nullptr; // the Canvas pane palette items are dropped on
     wxPropertyGrid* m_propertyGrid = nullptr;
     wxStaticText* m_sheetHelp = nullptr; // the selected row's description, under the sheet
     SkinPreview* m_preview = nullptr; // the four looks, under the help
@@ -232,6 +234,8 @@ private:
     void OnItemsSwapped(wxStowletEvent& event);
     void OnSkinLoaded(wxStowletEvent& event);
     void OnSkinSaved(wxStowletEvent& event);
+    void OnBeginDrag(wxStowletEvent& event);
+    void OnEndDrag(wxStowletEvent& event);
     void Log(const wxString& text);
     void OnLogMenu(wxContextMenuEvent& event);
     void OnLogClear(wxCommandEvent& event);

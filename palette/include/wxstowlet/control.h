@@ -26,6 +26,11 @@ enum { wxSTOWLET_STYLE_LIST = 0, wxSTOWLET_STYLE_THUMBNAILS = 1, wxSTOWLET_STYLE
 // Id of the timer driving the slide animation.
 enum { wxSTOWLET_TIMER_ID = 11001 };
 
+// Window style bits, off by default so that a host sees no change until it asks:
+// wxSTOWLET_REORDER lets the user drag items and captions to new places inside the control;
+// wxSTOWLET_KEYBOARD makes the control take the focus and handle the navigation keys.
+enum { wxSTOWLET_REORDER = 0x0001, wxSTOWLET_KEYBOARD = 0x0002 };
+
 // The palette control window. Tabs are added with AddTab and items with wxStowletTab::AddItem;
 // every change of the structure and every skin load and save is reported as a wxStowletEvent,
 // queued and delivered from the event loop. The look is the skin: the settings below, saved
@@ -77,6 +82,10 @@ public:
     // One slide-animation step from prev towards the open tab; true when the captions arrived.
     bool AnimateStep(wxStowletTab* prev);
     bool IsAnimating() const { return timer && timer->IsRunning(); } // the slide is running
+
+    // --- dragging items out ----------------------------------------------------------------
+    // True while an item's drag runs (the toolkit's drag loop has the mouse).
+    bool IsDragging() const { return m_dragging; }
 
     // --- hit testing ------------------------------------------------------------------------
     // The tab whose caption, or the open tab's item that is drawn, under point (client
@@ -480,6 +489,16 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeaveWindow(wxMouseEvent& event);
     void OnTimer(wxTimerEvent& event);
+
+    // Dragging items out: the item a press landed on and where, until the button goes up.
+    wxToolObjectRef<wxStowletItem> m_dragItem;
+    wxPoint m_dragOrigin;
+    bool m_dragging = false;
+    // Starts the drag of the pressed item once the held button moved beyond the system's
+    // threshold; true when the motion belongs to the drag.
+    bool DragIfMoved(const wxMouseEvent& event);
+    // Sends BEGIN_DRAG and, unless vetoed, runs the drag; queues END_DRAG after the drop.
+    void DragItemOut(wxStowletItem* item);
 
     // general
     int m_style = 0;

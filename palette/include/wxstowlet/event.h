@@ -1,8 +1,12 @@
-// The control's notifications: one command event class, ten event types. Queued on the control's
-// event handler and delivered from the event loop after the operation that raised them.
+// The control's notifications: one command event class, fifteen event types. Queued on the
+// control's event handler and delivered from the event loop after the operation that raised
+// them; only BEGIN_DRAG is sent at once, so that its handler can veto the drag.
 #ifndef WXSTOWLET_EVENT_H
 #define WXSTOWLET_EVENT_H
 
+#include <memory>
+
+#include <wx/dnd.h>
 #include <wx/event.h>
 
 #include "wxstowlet/toolobject.h"
@@ -43,10 +47,29 @@ public:
     void SetSecondIndex(int value) { secondIndex = value; }
     //@}
 
+    // BEGIN_DRAG is sent while the drag starts, like wxEVT_LIST_BEGIN_DRAG: a handler may veto
+    // it (nothing is dragged) or hand over a data object of its own to drag instead of the
+    // control's wxStowletItemDataObject. Other types ignore both.
+    //@{
+    void Veto() { allowed = false; }
+    void Allow() { allowed = true; }
+    bool IsAllowed() const { return allowed; }
+    void SetDragData(wxDataObject* data) { dragData.reset(data); } // takes ownership
+    wxDataObject* GetDragData() const { return dragData.get(); }
+    //@}
+    // END_DRAG: what the drop target did with the data (wxDragNone when it refused it).
+    //@{
+    wxDragResult GetDragResult() const { return dragResult; }
+    void SetDragResult(wxDragResult value) { dragResult = value; }
+    //@}
+
     wxToolObjectRef<wxStowletTab> tab; // read through GetTab
     wxToolObjectRef<wxStowletItem> item; // read through GetItem
     int index = -1; // read through GetIndex
     int secondIndex = -1; // read through GetSecondIndex
+    bool allowed = true; // read through IsAllowed
+    std::shared_ptr<wxDataObject> dragData; // read through GetDragData; shared by clones
+    wxDragResult dragResult = wxDragNone; // read through GetDragResult
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wxStowletEvent);
@@ -63,6 +86,11 @@ typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
 //   TAB_ADDED      tab: the new tab                  ITEM_ADDED     tab, item: the stored copy
 //   TAB_DELETED    index: the former index, no tab   ITEM_DELETED   tab, index: the former index
 //   SKIN_LOADED, SKIN_SAVED: nothing
+//   BEGIN_DRAG     tab, item, index: the item's, secondIndex: the tab's; sent, not queued
+//   END_DRAG       the same, and the drag result
+//   ITEM_ACTIVATED tab, item, index: Enter, Space or a double click on the item
+//   ITEM_MOVED     tab, item: where it is now, index: its new index, secondIndex: its old one
+//   TAB_MOVED      tab, index: its new index, secondIndex: its old one
 //@{
 wxDECLARE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
@@ -74,6 +102,11 @@ wxDECLARE_EVENT(wxEVT_STOWLET_TAB_DELETED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_DELETED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_LOADED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_BEGIN_DRAG, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_END_DRAG, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
 //@}
 
 // Static event table entries, bound by window id: EVT_STOWLET(type, id, fn) for any type, and
@@ -90,6 +123,11 @@ wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
 #define EVT_STOWLET_ITEM_DELETED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_DELETED, id, fn)
 #define EVT_STOWLET_SKIN_LOADED(id, fn) EVT_STOWLET(wxEVT_STOWLET_SKIN_LOADED, id, fn)
 #define EVT_STOWLET_SKIN_SAVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_SKIN_SAVED, id, fn)
+#define EVT_STOWLET_BEGIN_DRAG(id, fn) EVT_STOWLET(wxEVT_STOWLET_BEGIN_DRAG, id, fn)
+#define EVT_STOWLET_END_DRAG(id, fn) EVT_STOWLET(wxEVT_STOWLET_END_DRAG, id, fn)
+#define EVT_STOWLET_ITEM_ACTIVATED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_ACTIVATED, id, fn)
+#define EVT_STOWLET_ITEM_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_MOVED, id, fn)
+#define EVT_STOWLET_TAB_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_MOVED, id, fn)
 //@}
 
 #endif

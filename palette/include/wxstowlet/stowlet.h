@@ -5,6 +5,7 @@
 #include "wxstowlet/bitmapset.h"
 #include "wxstowlet/captioneditor.h"
 #include "wxstowlet/control.h"
+#include "wxstowlet/dataobject.h"
 #include "wxstowlet/event.h"
 #include "wxstowlet/objectrect.h"
 #include "wxstowlet/scrollbutton.h"

@@ -1,0 +1,61 @@
+#include "dragdriver.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
+#include "eventloop.h"
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    for (int i = 0; i < ms && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+void MoveTo(const wxPoint& p)
+{
+    const wxString command = wxString::Format("xdotool mousemove --sync %d %d", p.x, p.y);
+    (void)std::system(command.c_str());
+}
+
+} // namespace
+
+bool CanDragThroughXServer() { return std::system("xdotool version >/dev/null 2>&1") == 0; }
+
+void DragThroughXServer(const wxPoint& start, const wxPoint& end,
+    const std::function<bool()>& started, const std::function<bool()>& arrived)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(start);
+    RunLoopUntil([&] { return wxGetMousePosition() == start; }, 2000);
+    Settle();
+    sim.MouseDown();
+    Settle();
+    std::atomic<bool> finished { false };
+    std::thread driver([&] {
+        // Straight down out of the pressed object, well past any drag threshold.
+        MoveTo(start + wxPoint(0, 16));
+        if (WaitFor(started, 3000)) {
+            for (int step = 1; step <= 5; ++step)
+                MoveTo(start + (end - start) * step / 5);
+            if (arrived)
+                WaitFor(arrived, 1500);
+            MoveTo(end + wxPoint(1, 1));
+            MoveTo(end);
+        }
+        (void)std::system("xdotool mouseup 1");
+        finished = true;
+    });
+    RunLoopUntil([&] { return finished.load(); }, 15000);
+    driver.join();
+    Settle();
+}

@@ -72,11 +72,12 @@ void StowletCanvas::Render(wxDC& dc)
 {
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    dc.SetFont(m_palette ? m_palette->GetItemNormalFont() : GetFont());
+    wxStowlet* palette = m_palette;
+    dc.SetFont(palette ? palette->GetItemNormalFont() : GetFont());
     dc.SetTextForeground(*wxBLACK);
     for (const Placed& placed : m_placed) {
         // The icon at its own size centred on the drop point, the caption to its right.
-        const wxBitmap& icon = m_palette ? m_palette->GetItemIcon(placed.iconIndex) : wxNullBitmap;
+        const wxBitmap& icon = palette ? palette->GetItemIcon(placed.iconIndex) : wxNullBitmap;
         const wxSize iconSize = icon.IsOk() ? icon.GetSize() : wxSize(0, 16);
         const wxPoint topLeft = placed.at - wxPoint(iconSize.x / 2, iconSize.y / 2);
         if (icon.IsOk())

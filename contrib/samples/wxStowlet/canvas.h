@@ -5,9 +5,10 @@
 
 #include <vector>
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
-class wxStowlet;
+#include <wxstowlet/control.h>
 
 class StowletCanvas : public wxWindow
 {
@@ -34,7 +35,7 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
 
-    wxStowlet* m_palette;
+    wxWeakRef<wxStowlet> m_palette; // the palette may go first
     std::vector<Placed> m_placed;
 };
 

@@ -125,11 +125,11 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     : wxFrame(parent, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100), wxSize(900, 680),
         wxDEFAULT_FRAME_STYLE, "frame")
 {
-    // 1080 x 680 DIPs (wide enough for the Canvas pane beside the palette without squeezing the
+    // 1120 x 680 DIPs (wide enough for the Canvas pane beside the palette without squeezing the
     // command panel), shrunk to the screen's work area (on a screen of scale 2 that is twice as
     // many device pixels, more than many screens have). It is also the smallest size.
     const wxSize area = wxDisplay(this).GetClientArea().GetSize();
-    wxSize size = FromDIP(wxSize(1080, 680));
+    wxSize size = FromDIP(wxSize(1120, 680));
     size.DecTo(area);
     SetSize(size);
     SetMinSize(GetSize());

@@ -16,6 +16,18 @@ wxToolItemEditorTextCtrl::wxToolItemEditorTextCtrl(
     Create(parent, wxID_ANY, wxEmptyString, pos, size, style | wxTE_PROCESS_ENTER,
         wxDefaultValidator, "text");
     Bind(wxEVT_TEXT_ENTER, &wxToolItemEditorTextCtrl::OnEnter, this);
+    Bind(wxEVT_KEY_DOWN, &wxToolItemEditorTextCtrl::OnKeyDown, this);
+}
+
+void wxToolItemEditorTextCtrl::OnKeyDown(wxKeyEvent& event)
+{
+    wxStowlet* control = wxDynamicCast(GetParent(), wxStowlet);
+    if (event.GetKeyCode() != WXK_ESCAPE || !control || !control->HasFlag(wxSTOWLET_KEYBOARD)) {
+        event.Skip();
+        return;
+    }
+    control->CloseEditor(false);
+    control->SetFocus();
 }
 
 void wxToolItemEditorTextCtrl::OnEnter(wxCommandEvent&)

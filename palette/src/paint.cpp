@@ -406,6 +406,19 @@ void PaintButton(
     DrawArrow(dc, b.direction, arrow);
 }
 
+// --- focus mark ------------------------------------------------------------------------------
+
+// A one-pixel outline in the item text colour just inside the focused object.
+void PaintFocusMark(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
+{
+    wxRect mark = c.GetFocusMarkRect();
+    if (mark.width <= 2 || mark.height <= 2 || !mark.Intersects(updateRect))
+        return;
+    mark.Deflate(1);
+    const wxPen pen(c.GetItemTextColour());
+    DrawFrame(dc, mark, pen, pen);
+}
+
 } // namespace
 
 // --- the control's drawing -------------------------------------------------------------------
@@ -449,6 +462,7 @@ void wxStowlet::Render(wxDC& dc, const wxRect& updateRect)
     if (upButton && downButton
         && downButton->rect.y >= upButton->rect.y + upButton->rect.height - 1)
         PaintButton(dc, *this, *downButton, updateRect);
+    PaintFocusMark(dc, *this, updateRect);
 }
 
 // --- pre-rendered backgrounds ----------------------------------------------------------------

@@ -3,6 +3,7 @@
 #ifndef WXSTOWLET_CAPTIONEDITOR_H
 #define WXSTOWLET_CAPTIONEDITOR_H
 
+#include <wx/event.h>
 #include <wx/textctrl.h>
 
 class wxStowletItem;
@@ -17,6 +18,8 @@ public:
 
     // Enter writes the text into the edited object's caption and ends the edit.
     void OnEnter(wxCommandEvent& event);
+    // Escape drops the edit (writing nothing) when the control has wxSTOWLET_KEYBOARD.
+    void OnKeyDown(wxKeyEvent& event);
 
     wxStowletItem* editedObject; // the tab or item being edited; null when idle
 };

@@ -26,10 +26,9 @@ enum { wxSTOWLET_STYLE_LIST = 0, wxSTOWLET_STYLE_THUMBNAILS = 1, wxSTOWLET_STYLE
 // Id of the timer driving the slide animation.
 enum { wxSTOWLET_TIMER_ID = 11001 };
 
-// Window style bits, off by default so that a host sees no change until it asks:
-// wxSTOWLET_REORDER lets the user drag items and captions to new places inside the control;
-// wxSTOWLET_KEYBOARD makes the control take the focus and handle the navigation keys.
-enum { wxSTOWLET_REORDER = 0x0001, wxSTOWLET_KEYBOARD = 0x0002 };
+// Window style bit, off by default so that a host sees no change until it asks: the control
+// handles the navigation keys while it has the focus and shows a focus mark.
+enum { wxSTOWLET_KEYBOARD = 0x0002 };
 
 // The palette control window. Tabs are added with AddTab and items with wxStowletTab::AddItem;
 // every change of the structure and every skin load and save is reported as a wxStowletEvent,
@@ -86,6 +85,11 @@ public:
     // --- dragging items out ----------------------------------------------------------------
     // True while an item's drag runs (the toolkit's drag loop has the mouse).
     bool IsDragging() const { return m_dragging; }
+
+    // --- keyboard (wxSTOWLET_KEYBOARD) ------------------------------------------------------
+    // Where the focus mark is drawn: the open tab's selected item (clipped to the item area),
+    // or its caption when no item is selected; empty without the style, the focus or a tab.
+    wxRect GetFocusMarkRect() const;
 
     // --- hit testing ------------------------------------------------------------------------
     // The tab whose caption, or the open tab's item that is drawn, under point (client
@@ -489,6 +493,18 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeaveWindow(wxMouseEvent& event);
     void OnTimer(wxTimerEvent& event);
+
+    // keyboard.cpp: the keys of wxSTOWLET_KEYBOARD; a double click activates an item.
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    // Selects item index (clamped) of the open tab as a click would and scrolls it into view.
+    void SelectItemByKey(int index);
+    int RowsPerPage() const; // rows of items the open area shows, at least 1
+    bool TypeAheadActive() const; // letters typed within the last second
+    wxString m_typeAhead; // the letters typed so far
+    long long m_typeAheadTime = 0; // when the last one was typed (milliseconds)
 
     // Dragging items out: the item a press landed on and where, until the button goes up.
     wxToolObjectRef<wxStowletItem> m_dragItem;

@@ -1,4 +1,4 @@
-// The control's notifications: one command event class, fifteen event types. Queued on the
+// The control's notifications: one command event class, thirteen event types. Queued on the
 // control's event handler and delivered from the event loop after the operation that raised
 // them; only BEGIN_DRAG is sent at once, so that its handler can veto the drag.
 #ifndef WXSTOWLET_EVENT_H
@@ -89,8 +89,6 @@ typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
 //   BEGIN_DRAG     tab, item, index: the item's, secondIndex: the tab's; sent, not queued
 //   END_DRAG       the same, and the drag result
 //   ITEM_ACTIVATED tab, item, index: Enter, Space or a double click on the item
-//   ITEM_MOVED     tab, item: where it is now, index: its new index, secondIndex: its old one
-//   TAB_MOVED      tab, index: its new index, secondIndex: its old one
 //@{
 wxDECLARE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
@@ -105,8 +103,6 @@ wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_BEGIN_DRAG, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_END_DRAG, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
 //@}
 
 // Static event table entries, bound by window id: EVT_STOWLET(type, id, fn) for any type, and
@@ -126,8 +122,6 @@ wxDECLARE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
 #define EVT_STOWLET_BEGIN_DRAG(id, fn) EVT_STOWLET(wxEVT_STOWLET_BEGIN_DRAG, id, fn)
 #define EVT_STOWLET_END_DRAG(id, fn) EVT_STOWLET(wxEVT_STOWLET_END_DRAG, id, fn)
 #define EVT_STOWLET_ITEM_ACTIVATED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_ACTIVATED, id, fn)
-#define EVT_STOWLET_ITEM_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_MOVED, id, fn)
-#define EVT_STOWLET_TAB_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_MOVED, id, fn)
 //@}
 
 #endif

@@ -1,0 +1,183 @@
+// Keyboard navigation (window style wxSTOWLET_KEYBOARD): moving the selection in the open tab,
+// opening the neighbouring tabs, activating, editing and cancelling an edit, type-ahead, leaving
+// the control with Tab, and the focus mark. Without the style every key goes on to the host.
+#include <algorithm>
+
+#include <wx/time.h>
+
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+
+namespace {
+
+// Typed letters older than this (milliseconds) start a new type-ahead search.
+const long long kTypeAheadPause = 1000;
+
+} // namespace
+
+bool wxStowlet::TypeAheadActive() const
+{
+    return !m_typeAhead.empty()
+        && wxGetLocalTimeMillis().GetValue() - m_typeAheadTime <= kTypeAheadPause;
+}
+
+void wxStowlet::SelectItemByKey(int index)
+{
+    wxStowletTab* tab = selectedTab;
+    if (!tab || tab->GetWindow() || tab->GetItemCount() == 0)
+        return;
+    index = std::max(0, std::min(index, tab->GetItemCount() - 1));
+    if (index != tab->selectedIndex) {
+        if (wxStowletItem* old = tab->GetItem(tab->selectedIndex)) {
+            old->pressed = false;
+            old->Select(false);
+            old->RefreshObject();
+        }
+        tab->selectedIndex = index;
+        tab->items[index]->Select(true);
+        tab->items[index]->RefreshObject();
+    }
+    tab->EnsureVisible(index);
+    Refresh();
+}
+
+int wxStowlet::RowsPerPage() const
+{
+    const int step = m_itemHeight + m_itemSpacing;
+    if (!selectedTab || step <= 0)
+        return 1;
+    return std::max(1, selectedTab->GetItemArea().height / step);
+}
+
+void wxStowlet::OnKeyDown(wxKeyEvent& event)
+{
+    if (!HasFlag(wxSTOWLET_KEYBOARD)) {
+        event.Skip();
+        return;
+    }
+    wxStowletTab* tab = selectedTab;
+    const int key = event.GetKeyCode();
+    const bool ctrl = event.GetModifiers() == wxMOD_CONTROL;
+    const bool plain = event.GetModifiers() == wxMOD_NONE;
+    if (key == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        Navigate(
+            event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
+    }
+    if (ctrl && (key == WXK_UP || key == WXK_DOWN || key == WXK_PAGEUP || key == WXK_PAGEDOWN)) {
+        const int step = key == WXK_UP || key == WXK_PAGEUP ? -1 : 1;
+        if (wxStowletTab* next = GetTab(GetTabIndex(tab) + step))
+            next->Select(true);
+        return;
+    }
+    const bool items = tab && !tab->GetWindow() && tab->GetItemCount() > 0;
+    if (!plain || !items || IsAnimating()) {
+        event.Skip();
+        return;
+    }
+    const int grid = tab->NormalStyle() == wxSTOWLET_STYLE_ICONS ? tab->CellsPerRow() : 1;
+    const int current = tab->selectedIndex;
+    const int last = tab->GetItemCount() - 1;
+    switch (key) {
+    case WXK_UP:
+        SelectItemByKey(current < 0 ? 0 : current - grid);
+        break;
+    case WXK_DOWN:
+        SelectItemByKey(current < 0 ? 0 : std::min(current + grid, last));
+        break;
+    case WXK_LEFT:
+    case WXK_RIGHT:
+        if (grid == 1) {
+            event.Skip(); // a list has no columns
+            return;
+        }
+        SelectItemByKey(current + (key == WXK_LEFT ? -1 : 1));
+        break;
+    case WXK_HOME:
+        SelectItemByKey(0);
+        break;
+    case WXK_END:
+        SelectItemByKey(last);
+        break;
+    case WXK_PAGEUP:
+        SelectItemByKey(current - RowsPerPage() * grid);
+        break;
+    case WXK_PAGEDOWN:
+        SelectItemByKey(current + RowsPerPage() * grid);
+        break;
+    case WXK_SPACE:
+        if (TypeAheadActive()) {
+            event.Skip(); // a space inside a typed caption
+            return;
+        }
+        [[fallthrough]];
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (wxStowletItem* item = tab->GetItem(current))
+            SendStowletEvent(wxEVT_STOWLET_ITEM_ACTIVATED, tab, item, current);
+        break;
+    case WXK_F2:
+        if (wxStowletItem* item = tab->GetItem(current))
+            EditCaption(item);
+        break;
+    default:
+        event.Skip(); // characters go on to type-ahead, everything else to the host
+        return;
+    }
+}
+
+void wxStowlet::OnChar(wxKeyEvent& event)
+{
+    wxStowletTab* tab = selectedTab;
+    const wxChar typed = event.GetUnicodeKey();
+    if (!HasFlag(wxSTOWLET_KEYBOARD) || !tab || tab->GetWindow() || tab->GetItemCount() == 0
+        || typed == WXK_NONE || typed < ' ' || (typed == ' ' && !TypeAheadActive())
+        || event.ControlDown() || event.AltDown()) {
+        event.Skip();
+        return;
+    }
+    const long long now = wxGetLocalTimeMillis().GetValue();
+    if (!TypeAheadActive())
+        m_typeAhead.clear();
+    m_typeAheadTime = now;
+    m_typeAhead += typed;
+    // A first letter looks past the selection (repeating it steps through the items with that
+    // letter); more letters refine the search from the selection itself.
+    const int count = tab->GetItemCount();
+    const int start = std::max(tab->selectedIndex, 0) + (m_typeAhead.length() == 1 ? 1 : 0);
+    const wxString prefix = m_typeAhead.Lower();
+    for (int n = 0; n < count; ++n) {
+        const int i = (start + n) % count;
+        if (tab->items[i]->GetCaption().Lower().StartsWith(prefix)) {
+            SelectItemByKey(i);
+            return;
+        }
+    }
+}
+
+void wxStowlet::OnFocusChange(wxFocusEvent& event)
+{
+    event.Skip();
+    if (HasFlag(wxSTOWLET_KEYBOARD))
+        Refresh(); // the focus mark comes and goes
+}
+
+void wxStowlet::OnLeftDClick(wxMouseEvent& event)
+{
+    event.Skip();
+    wxStowletItem* object = HitTestObject(event.GetPosition());
+    if (object && !object->IsTab() && object->parentTab == selectedTab)
+        SendStowletEvent(
+            wxEVT_STOWLET_ITEM_ACTIVATED, selectedTab, object, selectedTab->GetItemIndex(object));
+}
+
+wxRect wxStowlet::GetFocusMarkRect() const
+{
+    if (!HasFlag(wxSTOWLET_KEYBOARD) || !selectedTab || wxWindow::FindFocus() != this)
+        return wxRect();
+    if (const wxStowletItem* item = selectedTab->GetItem(selectedTab->selectedIndex)) {
+        if (!selectedTab->GetWindow())
+            return item->GetControlRect().Intersect(selectedTab->GetItemArea());
+    }
+    return selectedTab->rect;
+}

@@ -262,14 +262,19 @@ const char* RefusedFormatReason(wxBitmapType type)
     }
 }
 
+// Colours an XPM image may define; real ones have a few hundred at most.
+const unsigned kMaxXpmColours = 1u << 16;
+
 // An XPM file as the strings of its C array, read here rather than by the toolkit's file reader
 // (whose comment stripping copies overlapping memory on crafted files): string literals outside
-// comments, in order. False for a string that never ends.
+// comments, in order, up to the last one the header says the image needs (a file of millions of
+// tiny strings would otherwise take gigabytes). False for a string that never ends.
 bool XpmStrings(const std::string& data, std::vector<std::string>& strings)
 {
     size_t at = 0;
     const size_t n = data.size();
-    while (at < n) {
+    size_t needed = 1;
+    while (at < n && strings.size() < needed) {
         const char c = data[at];
         if (c == '/' && at + 1 < n && data[at + 1] == '*') {
             const size_t end = data.find("*/", at + 2);
@@ -292,6 +297,11 @@ bool XpmStrings(const std::string& data, std::vector<std::string>& strings)
             }
             ++at;
             strings.push_back(std::move(text));
+            unsigned w, h, colours, cpp;
+            if (strings.size() == 1
+                && std::sscanf(strings[0].c_str(), "%u %u %u %u", &w, &h, &colours, &cpp) == 4)
+                needed = 1 + size_t(std::min(colours, kMaxXpmColours))
+                    + std::min(h, kStowletMaxImageSide);
         } else {
             ++at;
         }
@@ -309,7 +319,7 @@ bool XpmExtent(const std::vector<std::string>& strings, Extent& e)
         return false;
     e.Add(w, h);
     if (w > kStowletMaxImageSide || h > kStowletMaxImageSide || cpp < 1 || cpp > 8 || colours < 1
-        || strings.size() < 1ull + colours + h)
+        || colours > kMaxXpmColours || strings.size() < 1ull + colours + h)
         return false;
     for (unsigned i = 1; i <= colours; ++i)
         if (strings[i].size() < cpp)

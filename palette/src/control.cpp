@@ -1,5 +1,7 @@
 // The control window: construction, destruction, the event table, tab operations and the
 // queueing of notifications.
+#include <memory>
+
 #include <wx/log.h>
 #include <wx/settings.h>
 
@@ -7,6 +9,9 @@
 #include "wxstowlet/event.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxStowlet, wxControl);
+
+// The control's private carrier of its queued notifications; never leaves the control.
+wxDEFINE_EVENT(wxEVT_STOWLET_QUEUED_NOTIFICATIONS, wxCommandEvent);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(wxStowlet, wxControl)
@@ -25,6 +30,7 @@ wxBEGIN_EVENT_TABLE(wxStowlet, wxControl)
     EVT_MOTION(wxStowlet::OnMotion)
     EVT_LEAVE_WINDOW(wxStowlet::OnLeaveWindow)
     EVT_TIMER(wxSTOWLET_TIMER_ID, wxStowlet::OnTimer)
+    EVT_COMMAND(wxID_ANY, wxEVT_STOWLET_QUEUED_NOTIFICATIONS, wxStowlet::OnQueuedNotifications)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -130,6 +136,10 @@ wxStowlet::~wxStowlet()
         editor->editedObject = nullptr;
     m_pendingTab = nullptr;
     selectedTab = previousTab = nullptr;
+    // Undelivered notifications go with the control, as the toolkit drops a window's pending
+    // events (the carrier among them).
+    for (size_t i = m_queuedHead; i < m_queued.size(); ++i)
+        delete m_queued[i];
 }
 
 // The menu is the host's to offer (HitTestObject names what was clicked): the event goes on up.
@@ -146,7 +156,37 @@ void wxStowlet::SendStowletEvent(
     event.SetItem(item);
     event.SetIndex(index);
     event.SetSecondIndex(secondIndex);
-    GetEventHandler()->AddPendingEvent(event);
+    m_queued.push_back(new wxStowletEvent(event));
+    if (!m_carrierQueued)
+        QueueCarrier();
+}
+
+void wxStowlet::QueueCarrier()
+{
+    m_carrierQueued = true;
+    QueueEvent(new wxCommandEvent(wxEVT_STOWLET_QUEUED_NOTIFICATIONS, GetId()));
+}
+
+// Each notification reaches the event handler as if the toolkit had queued it there itself: in
+// order, one after another, those raised by handlers meanwhile after the rest. A carrier stays
+// queued while more wait, so a nested event loop in a handler delivers them (and the app still
+// reports pending work); a carrier that finds nothing left does nothing.
+void wxStowlet::OnQueuedNotifications(wxCommandEvent&)
+{
+    m_carrierQueued = false;
+    const wxWeakRef<wxStowlet> alive(this);
+    while (m_queuedHead < m_queued.size()) {
+        std::unique_ptr<wxStowletEvent> event(m_queued[m_queuedHead]);
+        m_queued[m_queuedHead++] = nullptr;
+        if (m_queuedHead < m_queued.size() && !m_carrierQueued)
+            QueueCarrier();
+        GetEventHandler()->ProcessEvent(*event);
+        if (!alive)
+            return; // destroyed by a handler: its queue went with it
+    }
+    // Drained: the array's memory goes back, not kept at its peak.
+    std::vector<wxStowletEvent*>().swap(m_queued);
+    m_queuedHead = 0;
 }
 
 // --- deferred geometry -----------------------------------------------------------------------

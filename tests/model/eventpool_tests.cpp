@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <wx/app.h>
+
 #include "fixture.h"
 
 namespace {
@@ -152,6 +154,52 @@ TEST_F(EventPoolTest, DestroyedTabsAndItemsReadNullAfterThousandsOfAdds)
     EXPECT_EQ(recorder.Count(wxEVT_STOWLET_ITEM_DELETED), n / 2);
     ASSERT_EQ(recorder.events.back().type, wxEVT_STOWLET_TAB_DELETED);
     EXPECT_EQ(recorder.events.back().index, 1);
+}
+
+// What handlers may do while the queued notifications are delivered: raise more (they come after
+// the waiting ones), run a nested event loop (it delivers the rest, as the toolkit's own queue
+// would), or destroy the control (nothing more arrives, nothing is touched).
+TEST_F(EventPoolTest, HandlersRaiseMoreNestLoopsOrDestroyTheControl)
+{
+    std::vector<int> seen;
+    std::vector<int> seenByNestedLoop;
+    wxStowlet* own = nullptr;
+    ctrl->Bind(wxEVT_STOWLET_SKIN_SAVED, [&](wxStowletEvent& event) {
+        event.Skip(); // on to the frame's recorder
+        seen.push_back(event.GetIndex());
+        if (event.GetIndex() == 2)
+            ctrl->SendStowletEvent(wxEVT_STOWLET_SKIN_SAVED, nullptr, nullptr, 10);
+        if (event.GetIndex() == 1) {
+            for (int guard = 0; guard < 100 && wxTheApp->HasPendingEvents(); ++guard)
+                wxTheApp->ProcessPendingEvents();
+            seenByNestedLoop = seen;
+        }
+    });
+    for (int i = 0; i < 4; ++i)
+        ctrl->SendStowletEvent(wxEVT_STOWLET_SKIN_SAVED, nullptr, nullptr, i);
+    ASSERT_TRUE(wxTheApp->HasPendingEvents());
+    Deliver();
+    EXPECT_EQ(seen, (std::vector<int> { 0, 1, 2, 3, 10 }));
+    EXPECT_EQ(seenByNestedLoop, seen);
+    EXPECT_EQ(recorder.Count(wxEVT_STOWLET_SKIN_SAVED), 5);
+
+    seen.clear();
+    for (int end = 0; end < 2; ++end) {
+        own = new wxStowlet(frame, wxID_ANY, wxPoint(0, 0), wxSize(100, 100));
+        own->Bind(wxEVT_STOWLET_SKIN_SAVED, [&, end](wxStowletEvent& event) {
+            seen.push_back(100 * (end + 1) + event.GetIndex());
+            if (event.GetIndex() == 1) {
+                if (end == 0)
+                    own->Destroy();
+                else
+                    delete own;
+            }
+        });
+        for (int i = 0; i < 4; ++i)
+            own->SendStowletEvent(wxEVT_STOWLET_SKIN_SAVED, nullptr, nullptr, i);
+        Deliver();
+    }
+    EXPECT_EQ(seen, (std::vector<int> { 100, 101, 200, 201 }));
 }
 
 // Derived events of another size, queued by the host on the control and freed through the

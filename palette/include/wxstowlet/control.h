@@ -440,7 +440,7 @@ public:
     wxStowletScrollButton* downButton = nullptr; // the open tab's down button; owned
     wxTimer* timer = nullptr; // drives the slide animation (id wxSTOWLET_TIMER_ID); owned
 
-    // Queues a notification on the control's own event handler.
+    // Queues a notification for the control's event handler (see OnQueuedNotifications).
     void SendStowletEvent(wxEventType type, wxStowletTab* tab = nullptr,
         wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
 
@@ -458,6 +458,15 @@ private:
 
     void Init();
     void CreateParts();
+
+    // Notifications wait here in the order they were raised, from m_queuedHead on, behind one
+    // carrier event in the control's pending events (m_carrierQueued while it is there): one
+    // node in the toolkit's list in place of one for every notification. Owned.
+    std::vector<wxStowletEvent*> m_queued;
+    size_t m_queuedHead = 0;
+    bool m_carrierQueued = false;
+    void QueueCarrier();
+    void OnQueuedNotifications(wxCommandEvent& event); // delivers the waiting notifications
     void CreateEditor(); // a new hidden caption editor
     // False for a window that a tab of this control cannot host (see wxStowletTab::SetWindow).
     bool CanHost(const wxWindow* window) const;

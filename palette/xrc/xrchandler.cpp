@@ -38,7 +38,11 @@ int ReadId(const wxXmlNode* node)
 
 } // namespace
 
-wxStowletXmlHandler::wxStowletXmlHandler() { AddWindowStyles(); }
+wxStowletXmlHandler::wxStowletXmlHandler()
+{
+    XRC_ADD_STYLE(wxSTOWLET_KEYBOARD);
+    AddWindowStyles();
+}
 
 bool wxStowletXmlHandler::CanHandle(wxXmlNode* node)
 {

@@ -60,7 +60,7 @@ wy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geom")
 ww=$(awk '/Width:/ {print $2}' <<<"$geom")
 wh=$(awk '/Height:/ {print $2}' <<<"$geom")
 step "window at $wx,$wy size ${ww}x$wh"
-[ "$ww" = 1120 ] && [ "$wh" = 680 ] || fail "window size ${ww}x$wh, expected 1120x680"
+[ "$ww" = 900 ] && [ "$wh" = 680 ] || fail "window size ${ww}x$wh, expected 900x680"
 [ "$wx,$wy,$ww,$wh" = "$gx,$gy,$gw,$gh" ] || fail "the measured frame $gx,$gy,${gw}x$gh differs"
 # Centred on the 1600 x 1200 screen.
 [ $((wx + ww / 2)) -eq 800 ] && [ $((wy + wh / 2)) -eq 600 ] || fail "window not centred"

@@ -54,7 +54,7 @@ TEST_F(EditorTest, AnItemDraggedToTheCanvasArrivesAndIsDrawnThere)
 
     const wxRect cell = item->GetControlRect();
     const wxPoint from = palette()->ClientToScreen(wxPoint(cell.x + 30, cell.y + cell.height / 2));
-    const wxPoint drop(canvas->GetClientSize().x / 2, 80);
+    const wxPoint drop(canvas->GetClientSize().x / 2, canvas->GetClientSize().y * 3 / 4);
     DragThroughXServer(from, canvas->ClientToScreen(drop), [&] { return begun.load(); });
     ASSERT_TRUE(RunLoopUntil([&] { return !canvas->GetPlaced().empty(); }));
     Deliver();
@@ -73,7 +73,8 @@ TEST_F(EditorTest, AnItemDraggedToTheCanvasArrivesAndIsDrawnThere)
     const wxRect iconBox(placed.at - wxPoint(icon.x / 2, icon.y / 2), icon);
     EXPECT_GT(InkIn(image, iconBox), icon.x * icon.y / 4);
     EXPECT_GT(InkIn(image, wxRect(iconBox.GetRight() + 4, iconBox.y, 60, icon.y)), 10);
-    EXPECT_EQ(InkIn(image, wxRect(0, 0, image.GetWidth(), 40)), 0) << "nothing elsewhere";
+    EXPECT_EQ(InkIn(image, wxRect(0, 0, image.GetWidth(), iconBox.y - 2)), 0)
+        << "nothing elsewhere";
 
     const std::vector<std::string> lines = NewLogLines();
     const std::string begin = wxString::Format(

@@ -12,17 +12,17 @@ TEST_F(EditorTest, FrameOpensCentredAtItsMinimumSize)
 {
     EXPECT_EQ(frame->GetTitle(), "wxStowlet SkinEditor");
     EXPECT_EQ(frame->GetName(), "frame");
-    EXPECT_EQ(frame->GetSize(), wxSize(1120, 680));
-    EXPECT_EQ(frame->GetMinSize(), wxSize(1120, 680));
+    EXPECT_EQ(frame->GetSize(), wxSize(900, 680));
+    EXPECT_EQ(frame->GetMinSize(), wxSize(900, 680));
     const wxRect screen = wxDisplay(frame).GetGeometry();
-    const wxPoint centre = frame->GetRect().GetPosition() + wxSize(560, 340);
+    const wxPoint centre = frame->GetRect().GetPosition() + wxSize(450, 340);
     EXPECT_NEAR(centre.x, screen.x + screen.width / 2, 30);
     EXPECT_NEAR(centre.y, screen.y + screen.height / 2, 30);
 
     // Resizing below the minimum is refused by the toolkit.
     frame->SetSize(400, 300);
     RunLoopUntil([&] { return frame->GetSize() != wxSize(400, 300); }, 500);
-    EXPECT_GE(frame->GetSize().x, 1120);
+    EXPECT_GE(frame->GetSize().x, 900);
     EXPECT_GE(frame->GetSize().y, 680);
 
     wxStatusBar* status = frame->GetStatusBar();

@@ -21,8 +21,8 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
         { "Properties", wxAUI_DOCK_LEFT, true, true, true, true, 1 },
         { "Event LOG", wxAUI_DOCK_BOTTOM, true, true, true, true, 1 },
         { "Stowlet", wxAUI_DOCK_RIGHT, true, true, true, false, 1 },
-        // Inside the palette's layer: to the palette's left.
-        { "Canvas", wxAUI_DOCK_RIGHT, true, true, true, true, 0 },
+        // In the log's row, to its left, so the frame's default size keeps every pane whole.
+        { "Canvas", wxAUI_DOCK_BOTTOM, true, true, true, true, 1 },
         { "Center Pane", wxAUI_DOCK_CENTER, false, false, false, false, 0 },
     };
     wxAuiPaneInfoArray& all = frame->m_manager.GetAllPanes();
@@ -56,7 +56,7 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
     EXPECT_EQ(all[1].window, frame->m_log);
     EXPECT_EQ(all[2].window, palette()->GetParent());
     EXPECT_EQ(all[3].window, frame->m_canvas);
-    EXPECT_LT(frame->m_canvas->GetScreenRect().GetRight(), palette()->GetScreenPosition().x);
+    EXPECT_LT(frame->m_canvas->GetScreenRect().GetRight(), frame->m_log->GetScreenPosition().x);
     EXPECT_EQ(all[4].window, frame->m_commandPanel);
     EXPECT_GE(palette()->GetSize().x, 160);
     EXPECT_GE(palette()->GetSize().y, 300);

@@ -125,11 +125,10 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     : wxFrame(parent, wxID_ANY, _("wxStowlet SkinEditor"), wxPoint(100, 100), wxSize(900, 680),
         wxDEFAULT_FRAME_STYLE, "frame")
 {
-    // 1120 x 680 DIPs (wide enough for the Canvas pane beside the palette without squeezing the
-    // command panel), shrunk to the screen's work area (on a screen of scale 2 that is twice as
+    // 900 x 680 DIPs, shrunk to the screen's work area (on a screen of scale 2 that is twice as
     // many device pixels, more than many screens have). It is also the smallest size.
     const wxSize area = wxDisplay(this).GetClientArea().GetSize();
-    wxSize size = FromDIP(wxSize(1120, 680));
+    wxSize size = FromDIP(wxSize(900, 680));
     size.DecTo(area);
     SetSize(size);
     SetMinSize(GetSize());
@@ -191,11 +190,18 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
             .TopDockable(false)
             .BottomDockable(false)
             .MinSize(wxSize(160, 300)));
-    // Inside the palette's dock layer, so it sits to the palette's left.
+    // In the log's row, to its left: the frame keeps its 900 x 680 with the whole command panel
+    // and the palette in view, and the log's short lines keep enough room.
     m_canvas = new StowletCanvas(this, m_palette);
     m_manager.AddPane(m_canvas,
-        wxAuiPaneInfo().Name("Canvas").Caption("Canvas").Right().Layer(0).Position(0).BestSize(
-            wxSize(180, 300)));
+        wxAuiPaneInfo()
+            .Name("Canvas")
+            .Caption("Canvas")
+            .Bottom()
+            .Layer(1)
+            .Position(0)
+            .BestSize(wxSize(360, 100))
+            .MinSize(wxSize(100, 60)));
     m_manager.AddPane(m_commandPanel, wxAuiPaneInfo().Name("Center Pane").CenterPane());
     m_manager.Update();
 

@@ -120,9 +120,15 @@ dialog_answer() {
   xdotool windowfocus --sync "$dialog"
   xdotool type --delay 15 "$1"
   shot "dialog-$(basename "$1")"
-  xdotool key Return
   gone() { ! xdotool search --onlyvisible --name '^Select a file$' >/dev/null 2>&1; }
-  wait_until 20 gone || fail "the file dialog did not close"
+  # GTK's name field may take the first Return to close its completion list; press it again
+  # while the dialog is still there.
+  local tries
+  for tries in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null; xdotool key Return
+    wait_until 7 gone && return 0
+  done
+  fail "the file dialog did not close"
 }
 
 step "saving with Ctrl+S through the file dialog"

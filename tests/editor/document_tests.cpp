@@ -3,6 +3,7 @@
 // redo of sheet edits and loads, copying the pictures on "Save skin as...", the recent skins.
 #include <optional>
 
+#include <wx/app.h>
 #include <wx/cmdproc.h>
 #include <wx/dnd.h>
 #include <wx/ffile.h>
@@ -421,4 +422,25 @@ TEST_F(DocumentTest, TheStatusBarNamesWhatThePointerIsOver)
     wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
     palette()->HandleWindowEvent(leave);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "");
+}
+
+// A caption edited in place ends without a notification: once the loop is idle the Name field
+// shows the new caption and the rename is one undoable step.
+TEST_F(DocumentTest, AnInPlaceRenameIsShownAndUndoable)
+{
+    wxStowletTab* tab = palette()->GetTab(1);
+    frame->m_tabIndex->SetValue(1);
+    palette()->EditCaption(tab);
+    wxTheApp->ProcessIdle();
+    ASSERT_EQ(palette()->GetEditedObject(), tab);
+    ASSERT_TRUE(palette()->editor);
+    palette()->editor->SetValue("Edited in place");
+    palette()->CommitEdit();
+    Deliver();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(tab->GetCaption(), "Edited in place");
+    EXPECT_EQ(frame->m_tabName->GetValue(), "Edited in place");
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Rename");
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(tab->GetCaption(), "Tab 2");
 }

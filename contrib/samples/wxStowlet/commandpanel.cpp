@@ -390,6 +390,25 @@ void StowletTestFrame::RenameObject(wxToolObject* object, const wxString& captio
     RecordContentChange(_("Rename"), rename(caption), rename(before));
 }
 
+void StowletTestFrame::OnIdleWatchEdit(wxIdleEvent& event)
+{
+    event.Skip();
+    wxStowletItem* now = m_palette->GetEditedObject();
+    if (now == m_editing.get())
+        return;
+    if (wxStowletItem* ended = m_editing.get()) {
+        const wxString caption = ended->GetCaption();
+        if (caption != m_editingCaption) {
+            // Made already by the editor: recorded with the caption it had before.
+            ended->SetCaption(m_editingCaption);
+            RenameObject(ended, caption);
+        }
+        ShowChosenCaptions(true, true);
+    }
+    m_editing = now;
+    m_editingCaption = now ? now->GetCaption() : wxString();
+}
+
 // Renames to the text of the Name field beside the button.
 void StowletTestFrame::OnRenameTab(wxCommandEvent&)
 {

@@ -230,6 +230,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(IsPaneShown("Canvas")); },
         ID_VIEW_CANVAS);
+    Bind(wxEVT_IDLE, &StowletTestFrame::OnIdleWatchEdit, this);
     m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
     Centre(wxBOTH);
 }

@@ -10,6 +10,7 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 #include "skinstate.h"
 
@@ -33,6 +34,8 @@ class wxUpdateUIEvent;
 class wxStowlet;
 class wxStowletEvent;
 class wxStowletTab;
+class wxStowletItem;
+class wxIdleEvent;
 class wxToolObject;
 class StowletCanvas;
 
@@ -172,6 +175,8 @@ private:
     wxString m_skinFile; // the current skin file, empty before the first load or save
     SkinState m_startupSkin; // what "New skin" goes back to
     SkinHistory* m_history = nullptr;
+    wxWeakRef<wxStowletItem> m_editing; // the object under in-place edit at the last idle time
+    wxString m_editingCaption; // its caption when the edit began
     wxFileHistory* m_recent = nullptr;
 
     // commandpanel.cpp
@@ -217,6 +222,9 @@ private:
     void RecordTabAdded(wxStowletTab* tab);
     void RecordItemAdded(wxStowletTab* tab, int index);
     void RenameObject(wxToolObject* object, const wxString& caption);
+    // Notices when an in-place caption edit has ended (the control sends no notification):
+    // the rename becomes an undoable step and the Name fields show the new caption.
+    void OnIdleWatchEdit(wxIdleEvent& event);
     // Adds a tab made from the Tabs group's fields, widens the tab spinners, returns the tab.
     wxStowletTab* AddTabFromFields();
     // Adds an item made from the Items group's fields to the tab the group names (stored in

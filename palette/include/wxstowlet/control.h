@@ -53,8 +53,9 @@ public:
     // --- tabs ----------------------------------------------------------------------------
     // Returns the new tab's index, or -1 for a null tab, one that already belongs to a control
     // or one hosting a window the control cannot host (itself, an ancestor, its caption editor;
-    // the caller keeps such a tab). The control owns the tab from now on. Commits a caption edit; queues TAB_ADDED,
-    // and TAB_SELECTED when the tab opens (the first tab before TAB_ADDED, SelectNewTab after).
+    // the caller keeps such a tab). The control owns the tab from now on. Commits a caption edit;
+    // queues TAB_ADDED, and TAB_SELECTED when the tab opens (the first tab before TAB_ADDED,
+    // SelectNewTab after).
     int AddTab(wxStowletTab* tab);
     // False for an index out of range or a tab that is not deletable. Drops an edit of the
     // tab's or its items' captions; the tab before it (or the new first) opens at once, with no

@@ -441,7 +441,8 @@ public:
     wxStowletScrollButton* downButton = nullptr; // the open tab's down button; owned
     wxTimer* timer = nullptr; // drives the slide animation (id wxSTOWLET_TIMER_ID); owned
 
-    // Queues a notification for the control's event handler (see OnQueuedNotifications).
+    // Queues a notification for the control's event handler (see OnQueuedNotifications). GUI
+    // thread only, like every other operation of the control.
     void SendStowletEvent(wxEventType type, wxStowletTab* tab = nullptr,
         wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
 

@@ -7,20 +7,7 @@ set -uo pipefail
 editor=$1 geometry=$2 src=$3 art=$4
 title="wxStowlet SkinEditor"
 
-fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
-step() { echo "e2e: $*"; }
-
-# Polls a command every 0.1 s until it succeeds; false after about $1 seconds.
-wait_until() {
-  local seconds=$1
-  shift
-  local i
-  for ((i = 0; i < seconds * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
+. "$(dirname "$0")/e2e_common.sh"
 
 rm -rf "$art" && mkdir -p "$art/work" || fail "cannot make $art"
 # The editor keeps its recent skins in a file in the home folder: a private one here.
@@ -50,7 +37,6 @@ step "starting $editor"
 LSAN_OPTIONS=$lsan "$editor" >"$art/editor.out" 2>"$art/editor.err" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
-find_window() { win=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1); [ -n "$win" ]; }
 wait_until 20 find_window "$title" || fail "no window titled '$title'"
 main=$win
 [ "$(xdotool getwindowname "$main")" = "$title" ] || fail "window title"
@@ -65,7 +51,6 @@ step "window at $wx,$wy size ${ww}x$wh"
 # Centred on the 1600 x 1200 screen.
 [ $((wx + ww / 2)) -eq 800 ] && [ $((wy + wh / 2)) -eq 600 ] || fail "window not centred"
 
-shot() { import -window root "$art/$1.png" 2>/dev/null; }
 # crop <shot> <x> <y> <w> <h> <out>: a region of a screenshot in window coordinates.
 crop() { convert "$art/$1.png" -crop "$4x$5+$((wx + $2))+$((wy + $3))" +repage "$art/$6.png"; }
 differ() { [ "$(compare -metric AE "$art/$1.png" "$art/$2.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }

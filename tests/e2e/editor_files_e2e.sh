@@ -10,19 +10,7 @@ set -uo pipefail
 editor=$1 geometry=$2 src=$3 art=$4
 title="wxStowlet SkinEditor"
 
-fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
-step() { echo "e2e: $*"; }
-
-wait_until() {
-  local seconds=$1
-  shift
-  local i
-  for ((i = 0; i < seconds * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
+. "$(dirname "$0")/e2e_common.sh"
 
 rm -rf "$art" && mkdir -p "$art/home" "$art/new folder" || fail "cannot make $art"
 export HOME=$art/home # the recent skins go to a private file
@@ -41,8 +29,6 @@ if [ -n "$lsan" ]; then
   lsan="$lsan:suppressions=$art/lsan.supp"
 fi
 
-find_window() { win=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1); [ -n "$win" ]; }
-shot() { import -window root "$art/$1.png" 2>/dev/null; }
 # The palette without its first 22 columns: the demo gives tabs and items random icons at each
 # start, everything else (captions, pictures, colours, text) must match exactly.
 palette_shot() {

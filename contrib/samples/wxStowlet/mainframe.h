@@ -169,6 +169,7 @@ private:
     void OnClose(wxCloseEvent& event);
     // Loads without asking; false (and a message) when refused or failing.
     bool LoadSkinFile(const wxString& fileName, const wxString& commandName);
+    void BecomeSkinFile(const wxString& path);
     bool SaveSkinAs();
     void CopyPicturesNextTo(const wxString& fileName);
 

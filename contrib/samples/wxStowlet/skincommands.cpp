@@ -323,14 +323,8 @@ bool StowletTestFrame::LoadSkinFile(const wxString& fileName, const wxString& co
     }
     if (!details.empty())
         wxLogWarning(_("Skin \"%s\" loaded with problems:\n%s"), path, details);
-    m_skinFile = path;
     RecordSkinChange(commandName, before);
-    m_history->MarkSkinSaved();
-    m_recent->AddFileToHistory(path);
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        m_recent->Save(*config);
-    m_propertyGrid->ClearModifiedStatus();
-    UpdateDocumentState();
+    BecomeSkinFile(path);
     return true;
 }
 
@@ -364,6 +358,19 @@ void StowletTestFrame::OnRevertSkin(wxCommandEvent&)
     LoadSkinFile(m_skinFile, _("Revert"));
 }
 
+// The skin now is what path holds (just loaded or saved): the current file, unmodified, first
+// among the recent skins.
+void StowletTestFrame::BecomeSkinFile(const wxString& path)
+{
+    m_skinFile = path;
+    m_history->MarkSkinSaved();
+    m_recent->AddFileToHistory(path);
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_recent->Save(*config);
+    m_propertyGrid->ClearModifiedStatus();
+    UpdateDocumentState();
+}
+
 void StowletTestFrame::OnNewSkin(wxCommandEvent&)
 {
     if (!ConfirmDiscard())
@@ -395,13 +402,7 @@ bool StowletTestFrame::SaveSkinTo(const wxString& fileName)
                 path, details));
         return false;
     }
-    m_skinFile = path;
-    m_history->MarkSkinSaved();
-    m_recent->AddFileToHistory(path);
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        m_recent->Save(*config);
-    m_propertyGrid->ClearModifiedStatus();
-    UpdateDocumentState();
+    BecomeSkinFile(path);
     return true;
 }
 

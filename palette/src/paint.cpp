@@ -10,6 +10,7 @@
 #include <wx/log.h>
 
 #include "devicebitmap.h"
+#include "look.h"
 #include "wxstowlet/control.h"
 
 namespace {
@@ -63,6 +64,14 @@ void DrawRaised(wxDC& dc, const wxStowlet& c, const wxRect& r)
 void DrawSunken(wxDC& dc, const wxStowlet& c, const wxRect& r)
 {
     DrawFrame(dc, r, c.GetBorderShadowPen(), c.GetBorderHighlightPen());
+}
+
+void DrawLookFrame(wxDC& dc, const wxStowlet& c, StowletFrame frame, const wxRect& r)
+{
+    if (frame == StowletFrame::Raised)
+        DrawRaised(dc, c, r);
+    else if (frame == StowletFrame::Sunken)
+        DrawSunken(dc, c, r);
 }
 
 // The built-in arrow pictures, black on transparent, one string per row.
@@ -184,53 +193,27 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
     if (r.y >= c.GetClientSize().y)
         return;
 
-    // The look follows the mouse only; the open tab has none of its own.
-    const wxFont* font;
-    const wxColour* colour;
-    const wxStowletBitmapSet* set;
-    int cache, shortCache;
-    if (tab.pressed) {
-        font = &c.GetTabSelectedFont();
-        colour = &c.GetTabSelectedColour();
-        set = &c.GetTabSelectedBackground();
-        cache = wxStowlet::CacheTabSelected;
-        shortCache = wxStowlet::CacheShortTabSelected;
-    } else if (tab.hover) {
-        font = &c.GetTabHoverFont();
-        colour = &c.GetTabHoverColour();
-        set = &c.GetTabHoverBackground();
-        cache = wxStowlet::CacheTabHover;
-        shortCache = wxStowlet::CacheShortTabHover;
-    } else {
-        font = &c.GetTabNormalFont();
-        colour = &c.GetTabNormalColour();
-        set = &c.GetTabNormalBackground();
-        cache = wxStowlet::CacheTabNormal;
-        shortCache = wxStowlet::CacheShortTabNormal;
-    }
-
-    const bool sunkenLook = tab.pressed && !c.GetUseTabBackground();
+    const StowletLook look = StowletLookOf(c, tab);
+    const bool sunkenLook = look.frame == StowletFrame::Sunken && !look.useBackground;
     if (r.Intersects(updateRect)) {
-        if (c.GetUseTabBackground() && c.GetPreDrawBackgrounds()) {
+        if (look.useBackground && c.GetPreDrawBackgrounds()) {
             // Beside a scroll button the caption is shorter by the button's width.
             const int top = r.y, bottom = r.y + r.height - 1;
             const wxRect& up = c.upButton->rect;
             const wxRect& down = c.downButton->rect;
             const bool besideButton = RowWithin(top, up) || RowWithin(bottom, up)
                 || RowWithin(top, down) || RowWithin(bottom, down);
-            const wxBitmap& bitmap = c.GetCachedBackground(besideButton ? shortCache : cache);
+            const wxBitmap& bitmap
+                = c.GetCachedBackground(besideButton ? look.shortCache : look.cache);
             if (bitmap.IsOk())
                 dc.DrawBitmap(bitmap, r.x, r.y, true);
-        } else if (c.GetUseTabBackground()) {
-            set->Draw(dc, r.x, r.y, r.width, true, updateRect);
+        } else if (look.useBackground) {
+            look.background->Draw(dc, r.x, r.y, r.width, true, updateRect);
         } else {
             if (sunkenLook)
                 r.Offset(1, 1);
-            FillRect(dc, r, *colour);
-            if (sunkenLook)
-                DrawSunken(dc, c, r);
-            else
-                DrawRaised(dc, c, r);
+            FillRect(dc, r, *look.fill);
+            DrawLookFrame(dc, c, look.frame, r);
         }
     } else if (sunkenLook) {
         r.Offset(1, 1); // keeps the icon and caption where a full repaint puts them
@@ -247,13 +230,13 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
     x += 1;
 
     // A caption outside the damaged area would be clipped away: neither measured nor drawn.
-    const wxSize extent = tab.CaptionExtent(dc, *font);
+    const wxSize extent = tab.CaptionExtent(dc, *look.font);
     const wxPoint at(x + 3, r.y + std::max(0, (c.GetTabHeight() - extent.y) / 2));
     // Ink may reach a little past the measured box (italic overhang, antialiasing).
     const int margin = extent.y / 2 + 2;
     if (wxRect(at, extent).Inflate(margin).Intersects(updateRect)) {
-        dc.SetFont(*font);
-        dc.SetTextForeground(c.GetTabTextColour());
+        dc.SetFont(*look.font);
+        dc.SetTextForeground(*look.text);
         DrawText(dc, tab.caption, at.x, at.y);
     }
 
@@ -285,33 +268,16 @@ void DrawItemCache(wxDC& dc, const wxStowlet& c, int cache, const wxRect& r)
 
 void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int style, wxRect r)
 {
-    if (item.selected || item.pressed) {
-        dc.SetFont(c.GetItemSelectedFont());
-        if (c.GetUseItemSelectedBackground()) {
-            DrawItemCache(dc, c, wxStowlet::CacheItemSelected, r);
-        } else {
-            if (!c.GetSelectedItemTransparent())
-                FillRect(dc, r, c.GetItemSelectedColour());
-            DrawSunken(dc, c, r);
-        }
-    } else if (item.hover) {
-        dc.SetFont(c.GetItemHoverFont());
-        if (c.GetUseItemHoverBackground()) {
-            DrawItemCache(dc, c, wxStowlet::CacheItemHover, r);
-        } else {
-            if (!c.GetItemsTransparent())
-                FillRect(dc, r, c.GetItemHoverColour());
-            DrawRaised(dc, c, r);
-        }
-    } else {
-        dc.SetFont(c.GetItemNormalFont());
+    const StowletLook look = StowletLookOf(c, item);
+    dc.SetFont(*look.font);
+    if (look.useBackground) {
         // Transparent normal items show the background, whatever their bitmap.
-        if (!c.GetItemsTransparent()) {
-            if (c.GetUseItemNormalBackground())
-                DrawItemCache(dc, c, wxStowlet::CacheItemNormal, r);
-            else
-                FillRect(dc, r, c.GetItemNormalColour());
-        }
+        if (look.state != kStowletNormalLook || !look.transparent)
+            DrawItemCache(dc, c, look.cache, r);
+    } else {
+        if (!look.transparent)
+            FillRect(dc, r, *look.fill);
+        DrawLookFrame(dc, c, look.frame, r);
     }
 
     if (item.pressed)
@@ -339,7 +305,7 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
 
     if (style == wxSTOWLET_STYLE_ICONS)
         return; // the icon grid shows no captions
-    dc.SetTextForeground(c.GetItemTextColour());
+    dc.SetTextForeground(*look.text);
     if (style == wxSTOWLET_STYLE_THUMBNAILS)
         DrawText(
             dc, item.caption, x + (r.width - tw) / 2, r.y + std::max(0, (ih + r.height - th) / 2));
@@ -374,35 +340,21 @@ void PaintItems(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const wxR
 void PaintButton(
     wxDC& dc, const wxStowlet& c, const wxStowletScrollButton& b, const wxRect& updateRect)
 {
-    const wxColour* colour;
-    const wxStowletBitmapSet* set;
-    if (b.pressed) {
-        colour = &c.GetButtonSelectedColour();
-        set = &c.GetButtonSelectedBackground();
-    } else if (b.hover) {
-        colour = &c.GetButtonHoverColour();
-        set = &c.GetButtonHoverBackground();
-    } else {
-        colour = &c.GetButtonNormalColour();
-        set = &c.GetButtonNormalBackground();
-    }
     const wxRect& r = b.rect;
     if (!r.Intersects(updateRect))
         return;
+    const StowletLook look = StowletLookOf(c, b);
     wxRect arrow = r;
     if (b.pressed)
         arrow.y += 1;
-    if (c.GetUseButtonBackground()) {
-        set->Draw(dc, r.x, r.y, r.width, false, updateRect);
+    if (look.useBackground) {
+        look.background->Draw(dc, r.x, r.y, r.width, false, updateRect);
         if (c.GetUseStdArrows())
             DrawArrow(dc, b.direction, arrow);
         return;
     }
-    FillRect(dc, r, *colour);
-    if (b.pressed)
-        DrawSunken(dc, c, r);
-    else
-        DrawRaised(dc, c, r);
+    FillRect(dc, r, *look.fill);
+    DrawLookFrame(dc, c, look.frame, r);
     DrawArrow(dc, b.direction, arrow);
 }
 
@@ -492,32 +444,16 @@ void wxStowlet::RenderCaches(int first, int last)
     const int width = GetSize().x;
     wxSize tooLarge; // one message for all caches of one call
     for (int i = std::max(first, 0); i < std::min(last, int(CacheCount)); ++i) {
-        const wxStowletBitmapSet* set;
-        wxSize size;
-        switch (i) {
-        case CacheTabNormal:
-        case CacheTabHover:
-        case CacheTabSelected:
-        case CacheShortTabNormal:
-        case CacheShortTabHover:
-        case CacheShortTabSelected: {
-            const int look = (i - CacheTabNormal) % 3;
-            set = look == 0 ? &m_tabNormalBackground
-                : look == 1 ? &m_tabHoverBackground
-                            : &m_tabSelectedBackground;
-            size = wxSize(
-                i < CacheShortTabNormal ? width : std::max(width - m_tabHeight, 0), m_tabHeight);
-            break;
-        }
-        default: {
-            const int look = i - CacheItemNormal;
-            set = look == 0 ? &m_itemNormalBackground
-                : look == 1 ? &m_itemHoverBackground
-                            : &m_itemSelectedBackground;
-            size = wxSize(width - 2, m_itemHeight);
-            break;
-        }
-        }
+        // Each cache holds one look's background: captions full width and short, then items.
+        const bool caption = i < CacheItemNormal;
+        const StowletLookState state
+            = StowletLookState(caption ? (i - CacheTabNormal) % 3 : i - CacheItemNormal);
+        const wxStowletBitmapSet* set
+            = StowletLookOf(*this, caption ? kStowletTabLooks : kStowletItemLooks, state)
+                  .background;
+        const wxSize size = !caption  ? wxSize(width - 2, m_itemHeight)
+            : i < CacheShortTabNormal ? wxSize(width, m_tabHeight)
+                                      : wxSize(std::max(width - m_tabHeight, 0), m_tabHeight);
         m_caches[i] = wxNullBitmap;
         if (size.x <= 0 || size.y <= 0)
             continue;
@@ -540,7 +476,7 @@ void wxStowlet::RenderCaches(int first, int last)
             dc.Clear();
             // Caption caches follow the caption rule, so a cached caption looks exactly like
             // one drawn piece by piece.
-            set->Draw(dc, 0, 0, size.x, i < CacheItemNormal);
+            set->Draw(dc, 0, 0, size.x, caption);
         }
         bitmap.SetMask(new wxMask(bitmap, MaskColour()));
         m_caches[i] = bitmap;

@@ -27,16 +27,8 @@ void wxStowlet::SelectItemByKey(int index)
     if (!tab || tab->GetWindow() || tab->GetItemCount() == 0)
         return;
     index = std::max(0, std::min(index, tab->GetItemCount() - 1));
-    if (index != tab->selectedIndex) {
-        if (wxStowletItem* old = tab->GetItem(tab->selectedIndex)) {
-            old->pressed = false;
-            old->Select(false);
-            old->RefreshObject();
-        }
-        tab->selectedIndex = index;
-        tab->items[index]->Select(true);
-        tab->items[index]->RefreshObject();
-    }
+    if (index != tab->selectedIndex)
+        tab->SetSelectedIndex(index, true);
     tab->EnsureVisible(index);
     Refresh();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Sets a button's hover flag; true when it changed.
+// Sets a button's hover flag; true when it changed (the caller repaints the button).
 bool SetButtonHover(wxStowletScrollButton& button, bool hover)
 {
     if (button.hover == hover)
@@ -76,12 +76,8 @@ void wxStowlet::OnMotion(wxMouseEvent& event)
     if (overUp || overDown) {
         // The buttons lie over the open tab's caption row and client area.
         if (selectedTab) {
-            selectedTab->SetItemHover(selectedTab->hoverIndex, false);
-            selectedTab->hoverIndex = -1;
-            if (selectedTab->hover) {
-                selectedTab->hover = false;
-                selectedTab->RefreshObject();
-            }
+            selectedTab->SetHoverIndex(-1);
+            selectedTab->SetCaptionHover(false);
         }
         const wxString& tip = overUp ? upButton->toolTip : downButton->toolTip;
         if (GetToolTipText() != tip)
@@ -105,9 +101,8 @@ void wxStowlet::OnLeaveWindow(wxMouseEvent&)
          node = node->GetNext()) {
         wxStowletTab* tab = node->GetData();
         tab->pressed = false;
-        tab->hover = false;
-        tab->SetItemHover(tab->hoverIndex, false);
-        tab->hoverIndex = -1;
+        tab->SetCaptionHover(false);
+        tab->SetHoverIndex(-1);
     }
     Refresh();
 }
@@ -146,6 +141,44 @@ void wxStowletTab::SetItemHover(int index, bool value)
     item->RefreshObject();
 }
 
+void wxStowletTab::SetHoverIndex(int index)
+{
+    if (!GetItem(index))
+        index = -1;
+    // Keep the flags in step with the index, or an old item would stay lit.
+    if (index != hoverIndex)
+        SetItemHover(hoverIndex, false);
+    hoverIndex = index;
+    SetItemHover(index, true);
+}
+
+void wxStowletTab::SetCaptionHover(bool value)
+{
+    if (hover == value)
+        return;
+    hover = value;
+    RefreshObject();
+}
+
+void wxStowletTab::SetSelectedIndex(int index, bool refresh)
+{
+    wxStowletItem* previous = GetItem(selectedIndex);
+    selectedIndex = index;
+    if (previous) {
+        // Held while it lost the selection: it must not keep the pressed (selected) look.
+        const bool lit = previous->selected || previous->pressed;
+        previous->pressed = false;
+        previous->Select(false);
+        if (refresh && lit)
+            previous->RefreshObject();
+    }
+    if (wxStowletItem* item = GetItem(index)) {
+        item->Select(true);
+        if (refresh)
+            item->RefreshObject();
+    }
+}
+
 void wxStowletTab::OnLeftDown(wxMouseEvent& event)
 {
     const wxPoint pos = event.GetPosition();
@@ -160,29 +193,13 @@ void wxStowletTab::OnLeftDown(wxMouseEvent& event)
         return;
 
     const int hit = ItemAtPoint(pos);
-    if (hit != hoverIndex) {
-        // Keep the hover flags in step with the index, or an old item would stay lit.
-        SetItemHover(hoverIndex, false);
-        SetItemHover(hit, true);
-    }
-    hoverIndex = hit;
+    SetHoverIndex(hit);
     if (hit < 0 || hit == selectedIndex)
         return;
-
-    if (wxStowletItem* previous = GetItem(selectedIndex)) {
-        if (previous->selected) {
-            previous->pressed = false;
-            previous->Select(false);
-            previous->RefreshObject();
-        }
-    }
-    selectedIndex = hit;
-    wxStowletItem* item = items[hit];
     // Select whether or not the item still shows pressed: selectedIndex must name a selected
     // item, and Select sends nothing for one that already is.
-    item->pressed = true;
-    item->Select(true);
-    item->RefreshObject();
+    items[hit]->pressed = true;
+    SetSelectedIndex(hit, true);
 }
 
 void wxStowletTab::OnLeftUp(wxMouseEvent& event)
@@ -211,18 +228,11 @@ void wxStowletTab::OnMotion(wxMouseEvent& event)
     if (HitTest(pos.x, pos.y)) {
         if (owner)
             owner->SetToolTipFrom(this);
-        SetItemHover(hoverIndex, false);
-        hoverIndex = -1;
-        if (!hover) {
-            hover = true;
-            RefreshObject();
-        }
+        SetHoverIndex(-1);
+        SetCaptionHover(true);
         return;
     }
-    if (hover) {
-        hover = false;
-        RefreshObject();
-    }
+    SetCaptionHover(false);
     if (owner && owner->GetSelectedTab() == this)
         OnClientMotion(event);
 }
@@ -231,16 +241,9 @@ void wxStowletTab::OnClientMotion(wxMouseEvent& event)
 {
     const wxPoint pos = event.GetPosition();
     const int hit = ItemAtPoint(pos);
-    if (hit == hoverIndex) {
-        SetItemHover(hit, true); // a swap may have cleared the flag under the mouse
-        return;
-    }
-    // Only the two items whose look changed are repainted.
-    SetItemHover(hoverIndex, false);
-    hoverIndex = hit;
-    if (hit < 0)
-        return;
-    SetItemHover(hit, true);
-    if (owner)
+    // Also over the same item: a swap may have cleared the flag under the mouse.
+    const bool entered = hit != hoverIndex;
+    SetHoverIndex(hit);
+    if (entered && hit >= 0 && owner)
         owner->SetToolTipFrom(items[hit]);
 }

@@ -26,18 +26,10 @@ int wxStowletTab::AddItem(wxStowletItem item)
     const int n = GetItemCount() - 1;
     control->SendStowletEvent(wxEVT_STOWLET_ITEM_ADDED, this, stored);
 
-    if (GetItemCount() == 1 && control->GetShowSelectionAlways()) {
-        stored->Select(true);
-        selectedIndex = 0;
-    }
+    if (GetItemCount() == 1 && control->GetShowSelectionAlways())
+        SetSelectedIndex(0, false); // painted with its tab
     if (defer) {
-        const int previous = selectedIndex;
-        selectedIndex = n;
-        if (wxStowletItem* old = GetItem(previous)) {
-            old->pressed = false; // held while it lost the selection: no longer the pressed one
-            old->Select(false);
-        }
-        stored->Select(true);
+        SetSelectedIndex(n, false); // frozen: Thaw repaints
         control->DeferEnsureItemVisible(this, n);
     } else if (open) {
         SelectNewItem(n);
@@ -51,22 +43,16 @@ int wxStowletTab::AddItem(wxStowletItem item)
 
 void wxStowletTab::SelectNewItem(int index)
 {
-    const int previous = selectedIndex;
-    selectedIndex = index;
-    if (wxStowletItem* old = GetItem(previous)) {
-        // Held while it lost the selection: it must not keep the pressed (selected) look.
-        old->pressed = false;
-        old->Select(false);
-        old->RefreshObject();
-    }
     wxStowletItem* item = GetItem(index);
+    // The cell first, so that the selection repaints the item where it now is.
+    if (item) {
+        item->rect.SetSize(CellSize());
+        item->rect.SetPosition(CellPosition(index));
+        NoteItemPlaced(index);
+    }
+    SetSelectedIndex(index, true);
     if (!item)
         return;
-    const wxSize size = CellSize();
-    item->Select(true);
-    item->rect.SetSize(size);
-    item->rect.SetPosition(CellPosition(index));
-    NoteItemPlaced(index);
     // A wide format string: a shown trace is formatted without converting it first.
     const wxRect cell = item->rect;
     wxLogDebug(wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, cell.x, cell.y,
@@ -125,10 +111,8 @@ bool wxStowletTab::DeleteItem(int index)
         selectedIndex = firstVisible = lastVisible = -1;
     } else if (owner->GetShowSelectionAlways()) {
         const int candidate = index < count ? index : index - 1;
-        if (!GetItem(selectedIndex)) {
-            selectedIndex = candidate;
-            items[candidate]->Select(true);
-        }
+        if (!GetItem(selectedIndex))
+            SetSelectedIndex(candidate, false); // repainted below
         EnsureVisible(candidate);
     }
     // Without ShowSelectionAlways selectedIndex follows the surviving selected item (it was

@@ -271,6 +271,20 @@ private:
     wxSize CellSize() const;
     wxPoint CellPosition(int index) const;
     int ScrollAmount() const; // ItemSpacing + ItemHeight
+
+    // The interaction state, each piece changed only here; every setter repaints exactly the
+    // objects whose look changed.
+    //@{
+    // Makes item index the one under the mouse (-1 or an index out of range: none); the flag of
+    // the previous one goes, the new one's is set (also again after a swap cleared it).
+    void SetHoverIndex(int index);
+    // The caption's own hover flag.
+    void SetCaptionHover(bool value);
+    // Makes item index the selected one, stored as given: the previous selected item first
+    // loses its selected and pressed flags, then the item at index (if any) is selected, which
+    // queues ITEM_SELECTED also when it is the previous one. Repaints both when refresh.
+    void SetSelectedIndex(int index, bool refresh);
+    //@}
     void SetItemHover(int index, bool hover);
 
     // What the items' rectangles are known to hold, so that layout can skip work already done:

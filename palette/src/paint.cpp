@@ -11,6 +11,7 @@
 
 #include "devicebitmap.h"
 #include "look.h"
+#include "textlayouts.h"
 #include "wxstowlet/control.h"
 
 namespace {
@@ -115,15 +116,18 @@ void DrawArrow(wxDC& dc, int direction, const wxRect& a)
 
 // Draws text at (x, y) in the DC's font and text colour. A DC drawing through a graphics context
 // measures every string again after drawing it, only to track its bounding box, which painting
-// never reads; the context itself draws the same pixels without that.
+// never reads; the context itself draws the same pixels without that, and from a layout kept
+// since an earlier paint it need not shape the text again either.
 void DrawText(wxDC& dc, const wxString& text, int x, int y)
 {
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT
-        && dc.GetLogicalFunction() == wxCOPY)
-        gc->DrawText(text, x, y);
-    else
+        && dc.GetLogicalFunction() == wxCOPY) {
+        if (!StowletDrawKeptText(*gc, dc.GetFont(), dc.GetTextForeground(), text, x, y))
+            gc->DrawText(text, x, y);
+    } else {
         dc.DrawText(text, x, y);
+    }
 }
 
 // --- background ------------------------------------------------------------------------------

@@ -1,22 +1,7 @@
 // The paint handler draws what Render draws: the window's pixels, read back from the X server.
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-
 #include "paintsupport.h"
 
 namespace {
-
-wxImage GrabFromScreen(wxWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
-    wxBitmap bitmap(size.x, size.y, 24);
-    wxMemoryDC dc(bitmap);
-    wxScreenDC screen;
-    dc.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
-}
 
 using OnScreen = PaintTest;
 

@@ -1,5 +1,7 @@
 #include "paintsupport.h"
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -46,6 +48,18 @@ wxString WriteIconStrip(const std::vector<wxColour>& icons)
         strip.SetRGB(
             wxRect(16 * int(i), 0, 16, 16), icons[i].Red(), icons[i].Green(), icons[i].Blue());
     return WritePng(strip);
+}
+
+wxImage GrabFromScreen(wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    wxBitmap bitmap(size.x, size.y, 24);
+    wxMemoryDC dc(bitmap);
+    wxScreenDC screen;
+    dc.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
 }
 
 std::vector<wxColour> IconColours(int count, int seed)

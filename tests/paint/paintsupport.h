@@ -26,6 +26,9 @@ wxString WriteIconStrip(const std::vector<wxColour>& icons);
 // Writes any image to a fresh temporary PNG file.
 wxString WritePng(const wxImage& image);
 
+// What the X server shows of the window's client area.
+wxImage GrabFromScreen(wxWindow* window);
+
 // The colours of an icon strip written by WriteIconStrip.
 std::vector<wxColour> IconColours(int count, int seed);
 

@@ -1,0 +1,32 @@
+// Caption texts shaped once and drawn again from paint to paint. Internal to the library.
+//
+// Shaping a text (splitting it into runs, choosing glyphs, breaking lines) is most of what
+// drawing a short caption costs, and a repaint draws the same captions in the same fonts again.
+// The layouts of recently drawn texts are kept, keyed by text and font, and drawn through the
+// same calls that wxGraphicsContext::DrawText makes, so they give the same pixels; the target's
+// font options and transformation are checked on every draw and a layout made for others is
+// shaped again. At most kStowletMaxKeptTexts are kept, those drawn last.
+#ifndef STOWLET_TEXTLAYOUTS_H
+#define STOWLET_TEXTLAYOUTS_H
+
+#include <cstddef>
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+class wxGraphicsContext;
+
+// Enough for every caption of a few repaints of a tall control.
+constexpr size_t kStowletMaxKeptTexts = 512;
+
+// Draws text with its top-left corner at (x, y), in font and colour, as gc.DrawText would with
+// that font and colour set. False when gc is no cairo context or the font is not valid: then
+// nothing is drawn and the caller draws the text its own way. An empty text draws nothing.
+bool StowletDrawKeptText(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour,
+    const wxString& text, double x, double y);
+
+// The number of layouts kept now (for tests of the bound).
+size_t StowletKeptTextCount();
+
+#endif

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -92,12 +93,44 @@ bool Save(wxStowlet& control, const std::string& path, std::string& bytes)
     return true;
 }
 
+// One control for the whole run: creating and destroying its windows took most of the time of
+// an input. After an input that loaded, it is brought back to what a fresh control is: no tab,
+// no queued notification and every setting a skin can change at its default, by loading the
+// skin saved from the control when it was new (a skin that does not load changes nothing). So
+// every finding still reproduces from its input alone.
+wxStowlet* g_control = nullptr;
+std::string g_defaults;
+
+void ResetControl()
+{
+    wxStowlet& control = *g_control;
+    while (control.GetTabCount() > 0) {
+        if (!control.DeleteTab(control.GetTabCount() - 1)) {
+            std::fprintf(stderr, "a tab of the fuzzer's own could not be deleted\n");
+            std::abort();
+        }
+    }
+    if (!control.LoadSkin(g_defaults)) {
+        std::fprintf(stderr, "the defaults skin could not be loaded again\n");
+        std::abort();
+    }
+    wxTheApp->ProcessPendingEvents();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    FuzzInitialise();
-    PrepareImages(FuzzScratchDir());
+    wxFrame* frame = FuzzInitialise();
+    const std::string& dir = FuzzScratchDir();
+    PrepareImages(dir);
+    g_control = new wxStowlet(frame, 10001, wxDefaultPosition, wxSize(160, 300));
+    g_defaults = dir + "/defaults.xml";
+    if (!g_control->SaveSkin(g_defaults)) {
+        std::fprintf(stderr, "the defaults skin could not be saved\n");
+        std::abort();
+    }
+    ResetControl();
     return 0;
 }
 
@@ -107,25 +140,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input = dir + "/input.xml";
     FuzzWriteFile(input, data, size);
 
-    // A fresh control each time, so every finding reproduces from its input alone.
-    wxStowlet* control
-        = new wxStowlet(FuzzInitialise(), 10001, wxDefaultPosition, wxSize(160, 300));
-    if (control->LoadSkin(input)) {
-        Render(*control);
-        std::string first, second, third;
-        const std::string a = dir + "/a.xml", b = dir + "/b.xml", c = dir + "/c.xml";
-        if (!Save(*control, a, first) || !control->LoadSkin(a) || !Save(*control, b, second)
-            || !control->LoadSkin(b) || !Save(*control, c, third)) {
-            std::fprintf(stderr, "a saved skin could not be saved or loaded again\n");
-            std::abort();
-        }
-        if (second != third) {
-            std::fprintf(stderr,
-                "the skin does not settle:\n--- second save\n%s\n--- third save\n%s\n",
-                second.c_str(), third.c_str());
-            std::abort();
-        }
+    wxStowlet& control = *g_control;
+    if (!control.LoadSkin(input))
+        return 0;
+    Render(control);
+    std::string first, second, third;
+    const std::string a = dir + "/a.xml", b = dir + "/b.xml", c = dir + "/c.xml";
+    if (!Save(control, a, first) || !control.LoadSkin(a) || !Save(control, b, second)
+        || !control.LoadSkin(b) || !Save(control, c, third)) {
+        std::fprintf(stderr, "a saved skin could not be saved or loaded again\n");
+        std::abort();
     }
-    delete control;
+    if (second != third) {
+        std::fprintf(stderr, "the skin does not settle:\n--- second save\n%s\n--- third save\n%s\n",
+            second.c_str(), third.c_str());
+        std::abort();
+    }
+    // Within the input's own run, so what it allocated is given back before the leak check.
+    ResetControl();
     return 0;
 }

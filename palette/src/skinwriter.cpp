@@ -3,7 +3,7 @@
 #include <string>
 
 #include <wx/filefn.h>
-#include <wx/mstream.h>
+#include <wx/stream.h>
 #include <wx/xml/xml.h>
 
 #include "fileio.h"
@@ -13,6 +13,28 @@
 #include "wxstowlet/event.h"
 
 namespace {
+
+// Collects the document's bytes in a string. The toolkit's memory stream grows its buffer by
+// exactly the size of each write, so a document written in thousands of small pieces was copied
+// again for every piece.
+class StringOutputStream : public wxOutputStream
+{
+public:
+    explicit StringOutputStream(std::string& bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_bytes.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+
+private:
+    std::string& m_bytes;
+};
 
 wxXmlNode* NewElement(const char* name) { return new wxXmlNode(wxXML_ELEMENT_NODE, name); }
 
@@ -156,13 +178,9 @@ bool StowletSkinDocumentBytes(
     doc.SetVersion("1.0");
     doc.SetFileEncoding("utf-8");
     doc.SetRoot(SkinRoot(control, PathWriter(rebaser)));
-    wxMemoryOutputStream out;
-    if (!doc.Save(out, 2))
-        return false;
-    bytes.resize(out.GetSize());
-    if (!bytes.empty())
-        out.CopyTo(&bytes[0], bytes.size());
-    return true;
+    bytes.clear();
+    StringOutputStream out(bytes);
+    return doc.Save(out, 2);
 }
 
 bool wxStowlet::SaveSkin(wxString fileName)

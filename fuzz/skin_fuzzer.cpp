@@ -8,6 +8,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -100,6 +101,10 @@ bool Save(wxStowlet& control, const std::string& path, std::string& bytes)
 // every finding still reproduces from its input alone.
 wxStowlet* g_control = nullptr;
 std::string g_defaults;
+// Loading a skin moves the working directory into the skin's folder (where the saves and loads of
+// an input must stay); libFuzzer writes its job logs, and the corpus and artifact paths it was
+// given, relative to the directory it started in, so each input ends back there.
+std::string g_startDir;
 
 void ResetControl()
 {
@@ -117,10 +122,25 @@ void ResetControl()
     wxTheApp->ProcessPendingEvents();
 }
 
+void ReturnToStartDir()
+{
+    if (chdir(g_startDir.c_str()) != 0) {
+        std::perror(g_startDir.c_str());
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    char* startDir = getcwd(nullptr, 0);
+    if (!startDir) {
+        std::perror("getcwd");
+        std::abort();
+    }
+    g_startDir = startDir;
+    std::free(startDir);
     wxFrame* frame = FuzzInitialise();
     const std::string& dir = FuzzScratchDir();
     PrepareImages(dir);
@@ -131,6 +151,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     }
     ResetControl();
+    ReturnToStartDir();
     return 0;
 }
 
@@ -141,8 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzWriteFile(input, data, size);
 
     wxStowlet& control = *g_control;
-    if (!control.LoadSkin(input))
+    if (!control.LoadSkin(input)) {
+        ReturnToStartDir();
         return 0;
+    }
     Render(control);
     std::string first, second, third;
     const std::string a = dir + "/a.xml", b = dir + "/b.xml", c = dir + "/c.xml";
@@ -158,5 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Within the input's own run, so what it allocated is given back before the leak check.
     ResetControl();
+    ReturnToStartDir();
     return 0;
 }

@@ -126,8 +126,9 @@ public:
         // What wxGraphicsContext::DrawText does for a text on a cairo context.
         kept.layout = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(kept.layout, font.GetNativeFontInfo()->description);
+        // A text that does not convert draws nothing, as the context draws nothing for it.
         const wxScopedCharBuffer utf8 = text.utf8_str();
-        pango_layout_set_text(kept.layout, utf8.data(), int(utf8.length()));
+        pango_layout_set_text(kept.layout, utf8.data() ? utf8.data() : "", int(utf8.length()));
         font.GTKSetPangoAttrs(kept.layout);
         return kept.layout;
     }

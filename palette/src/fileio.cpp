@@ -312,7 +312,8 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
     };
 
     struct stat old;
-    if (::stat(target.c_str(), &old) == 0) {
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing) {
         // Keeps the owner when an administrator saves someone's skin; a plain user cannot, and
         // then the file simply becomes theirs, as with any editor that saves by replacing. The
         // owner comes first: changing it clears the set-user-id and set-group-id bits.
@@ -329,6 +330,14 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
         return fail(_("can't write to file '%s'"));
     if (::fsync(fd.Get()) != 0)
         return fail(_("can't flush file '%s'"));
+    if (unnamed && !replacing && LinkUnnamed(fd.Get(), target)) {
+        // A new file is linked in under its own name once complete, so no moment of the save
+        // leaves a file a kill could strand. Over an existing file there is no call that links
+        // an unnamed file in its place: it is named first and renamed over the old one.
+        fd.Close();
+        SyncFolder(folder);
+        return true;
+    }
     if (unnamed) {
         for (int attempt = 0; attempt < 100 && tempName.empty(); ++attempt) {
             const std::string name = TempName(prefix);

@@ -3,12 +3,15 @@
 // owner, and the umask, which must be read without being changed (another thread may be
 // creating files meanwhile).
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include <dlfcn.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -48,6 +51,32 @@ std::vector<wxString> Entries(const wxString& folder)
 bool Save(const wxString& path, const std::string& bytes, bool unnamed = true)
 {
     return StowletWriteFileAtomically(path, bytes.data(), bytes.size(), unnamed);
+}
+
+// The names a save of bytes to name in dir gives files there, as the kernel reports them
+// (an unnamed file has none until it is linked in): only a file with a name can outlive a kill.
+std::vector<std::string> NamesMadeBySave(
+    const ScratchDir& dir, const wxString& name, const std::string& bytes)
+{
+    std::vector<std::string> names;
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 || inotify_add_watch(fd, dir.Path().fn_str(), IN_CREATE) < 0) {
+        ADD_FAILURE() << "inotify: " << std::strerror(errno);
+        return names;
+    }
+    EXPECT_TRUE(Save(dir.File(name), bytes));
+    // The kernel queues the events before the calls that cause them return.
+    alignas(inotify_event) char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            names.push_back(event->len ? event->name : "");
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(fd);
+    return names;
 }
 
 } // namespace
@@ -125,6 +154,20 @@ TEST_F(SafeSaveTest, KilledSavesLeaveNothingThatStays)
         EXPECT_EQ(ReadBytes(file), versions[1]);
     }
     munmap(saves, sizeof(std::atomic<long>));
+}
+
+// A new file gets its own name only once complete, so no kill can leave anything beside it. Over
+// an existing file there is no call that links an unnamed file in its place: that save names the
+// file for the two calls before its rename (the next save removes what a kill left there).
+TEST_F(SafeSaveTest, ANewFileIsNamedOnlyWhenComplete)
+{
+    ScratchDir dir;
+    EXPECT_EQ(NamesMadeBySave(dir, "skin.xml", "first"), std::vector<std::string> { "skin.xml" });
+    const std::vector<std::string> replacing = NamesMadeBySave(dir, "skin.xml", "second");
+    ASSERT_EQ(replacing.size(), 1u);
+    EXPECT_EQ(replacing[0].rfind(".stowlet-save-", 0), 0u) << replacing[0];
+    EXPECT_EQ(ReadBytes(dir.File("skin.xml")), "second");
+    EXPECT_EQ(Entries(dir.Path()), std::vector<wxString> { "skin.xml" });
 }
 
 // The temporary name does not grow with the target's: names up to the 255-byte limit save.

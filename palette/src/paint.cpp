@@ -291,8 +291,14 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
     const int iw = c.GetItemIconWidth(), ih = c.GetItemIconHeight();
     // Only the thumbnail layout places anything by the text's size.
     wxCoord tw = 0, th = 0;
-    if (style == wxSTOWLET_STYLE_THUMBNAILS)
-        dc.GetTextExtent(item.caption, &tw, &th);
+    if (style == wxSTOWLET_STYLE_THUMBNAILS) {
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        wxSize extent;
+        if (gc && StowletKeptTextExtent(*gc, *look.font, item.caption, extent))
+            tw = extent.x, th = extent.y;
+        else
+            dc.GetTextExtent(item.caption, &tw, &th);
+    }
 
     if (item.iconIndex >= 0 && item.iconIndex < c.GetItemIconCount()) {
         const wxBitmap& icon = StowletDeviceBitmap(c.GetItemIcon(item.iconIndex), dc);

@@ -2,6 +2,7 @@
 // with a use stamp each; when it is full, the layouts not among the latest uses go.
 #include "textlayouts.h"
 
+#include <cmath>
 #include <iterator>
 #include <tuple>
 #include <unordered_map>
@@ -172,20 +173,31 @@ wxIMPLEMENT_DYNAMIC_CLASS(KeptLayoutsModule, wxModule);
 } // namespace
 #endif
 
+#ifdef __WXGTK3__
+namespace {
+
+// The target of gc when kept layouts can be drawn there and font is valid, else null.
+cairo_t* KeptLayoutTarget(wxGraphicsContext& gc, const wxFont& font)
+{
+    if (gc.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !font.IsOk())
+        return nullptr;
+    if (!g_layouts)
+        g_layouts = new KeptLayouts;
+    return static_cast<cairo_t*>(gc.GetNativeContext());
+}
+
+} // namespace
+#endif
+
 bool StowletDrawKeptText(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour,
     const wxString& text, double x, double y)
 {
 #ifdef __WXGTK3__
-    if (gc.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !font.IsOk()
-        || !colour.IsOk())
-        return false;
-    cairo_t* cr = static_cast<cairo_t*>(gc.GetNativeContext());
-    if (!cr)
+    cairo_t* cr = KeptLayoutTarget(gc, font);
+    if (!cr || !colour.IsOk())
         return false;
     if (text.empty())
         return true;
-    if (!g_layouts)
-        g_layouts = new KeptLayouts;
     PangoLayout* layout = g_layouts->Find(cr, font, text);
     cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
         colour.Alpha() / 255.0);
@@ -194,6 +206,26 @@ bool StowletDrawKeptText(wxGraphicsContext& gc, const wxFont& font, const wxColo
     return true;
 #else
     (void)gc, (void)font, (void)colour, (void)text, (void)x, (void)y;
+    return false;
+#endif
+}
+
+bool StowletKeptTextExtent(
+    wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxSize& extent)
+{
+#ifdef __WXGTK3__
+    cairo_t* cr = KeptLayoutTarget(gc, font);
+    if (!cr)
+        return false;
+    int width = 0, height = 0;
+    if (!text.empty()) // the DC measures an empty text as 0 x 0
+        pango_layout_get_size(g_layouts->Find(cr, font, text), &width, &height);
+    // The DC rounds the context's fractional extent up.
+    extent = wxSize(
+        int(std::ceil(width / double(PANGO_SCALE))), int(std::ceil(height / double(PANGO_SCALE))));
+    return true;
+#else
+    (void)gc, (void)font, (void)text, (void)extent;
     return false;
 #endif
 }

@@ -13,6 +13,7 @@
 
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxGraphicsContext;
@@ -25,6 +26,11 @@ constexpr size_t kStowletMaxKeptTexts = 512;
 // nothing is drawn and the caller draws the text its own way. An empty text draws nothing.
 bool StowletDrawKeptText(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour,
     const wxString& text, double x, double y);
+
+// The size of text in font as wxDC::GetTextExtent gives it on a DC drawing through gc, measured
+// on the kept layout. False (extent untouched) as for StowletDrawKeptText.
+bool StowletKeptTextExtent(
+    wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxSize& extent);
 
 // The number of layouts kept now (for tests of the bound).
 size_t StowletKeptTextCount();

@@ -159,3 +159,27 @@ TEST_F(KeptText, KeepsNoMoreThanTheBoundAndKeepsTheLatest)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeptText, ExtentIsTheDCsAtEachScale)
+{
+    std::vector<TextCase> cases = Cases();
+    cases.push_back({ "empty", "", ctrl->GetItemNormalFont(), *wxBLACK });
+    cases.push_back({ "smaller", "Small text", ctrl->GetItemNormalFont().Scaled(0.7f), *wxBLACK });
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (double scale : { 1.0, 2.0, 1.5 }) {
+            SCOPED_TRACE(scale);
+            wxBitmap bitmap;
+            bitmap.CreateWithDIPSize(wxSize(200, 40), scale, 24);
+            wxMemoryDC dc(bitmap);
+            dc.SetFont(c.font);
+            wxSize kept;
+            ASSERT_TRUE(StowletKeptTextExtent(*dc.GetGraphicsContext(), c.font, c.text, kept));
+            EXPECT_EQ(kept, dc.GetTextExtent(c.text));
+        }
+    }
+}
+
+} // namespace

@@ -176,10 +176,11 @@ wxIMPLEMENT_DYNAMIC_CLASS(KeptLayoutsModule, wxModule);
 #ifdef __WXGTK3__
 namespace {
 
-// The target of gc when kept layouts can be drawn there and font is valid, else null.
-cairo_t* KeptLayoutTarget(wxGraphicsContext& gc, const wxFont& font)
+// The target of gc when a kept layout of text in font can be drawn there, else null.
+cairo_t* KeptLayoutTarget(wxGraphicsContext& gc, const wxFont& font, const wxString& text)
 {
-    if (gc.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !font.IsOk())
+    if (gc.GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !font.IsOk()
+        || text.length() > kStowletMaxKeptTextLength)
         return nullptr;
     if (!g_layouts)
         g_layouts = new KeptLayouts;
@@ -193,7 +194,7 @@ bool StowletDrawKeptText(wxGraphicsContext& gc, const wxFont& font, const wxColo
     const wxString& text, double x, double y)
 {
 #ifdef __WXGTK3__
-    cairo_t* cr = KeptLayoutTarget(gc, font);
+    cairo_t* cr = KeptLayoutTarget(gc, font, text);
     if (!cr || !colour.IsOk())
         return false;
     if (text.empty())
@@ -214,7 +215,7 @@ bool StowletKeptTextExtent(
     wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxSize& extent)
 {
 #ifdef __WXGTK3__
-    cairo_t* cr = KeptLayoutTarget(gc, font);
+    cairo_t* cr = KeptLayoutTarget(gc, font, text);
     if (!cr)
         return false;
     int width = 0, height = 0;

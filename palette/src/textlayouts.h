@@ -20,10 +20,13 @@ class wxGraphicsContext;
 
 // Enough for every caption of a few repaints of a tall control.
 constexpr size_t kStowletMaxKeptTexts = 512;
+// Longer texts are not kept (their layouts would hold much memory), so the caller draws them.
+constexpr size_t kStowletMaxKeptTextLength = 256;
 
 // Draws text with its top-left corner at (x, y), in font and colour, as gc.DrawText would with
-// that font and colour set. False when gc is no cairo context or the font is not valid: then
-// nothing is drawn and the caller draws the text its own way. An empty text draws nothing.
+// that font and colour set. False when gc is no cairo context, the font is not valid or the text
+// is longer than kStowletMaxKeptTextLength: then nothing is drawn and the caller draws the text
+// its own way. An empty text draws nothing.
 bool StowletDrawKeptText(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour,
     const wxString& text, double x, double y);
 

@@ -156,6 +156,9 @@ TEST_F(KeptText, KeepsNoMoreThanTheBoundAndKeepsTheLatest)
     EXPECT_TRUE(StowletDrawKeptText(gc, font, *wxBLACK, last, 0, 0));
     EXPECT_EQ(StowletKeptTextCount(), kept) << "the latest text was shaped again";
     EXPECT_FALSE(StowletDrawKeptText(gc, wxNullFont, *wxBLACK, last, 0, 0)) << "no font";
+    const wxString longText(wxUniChar('x'), kStowletMaxKeptTextLength + 1);
+    EXPECT_FALSE(StowletDrawKeptText(gc, font, *wxBLACK, longText, 0, 0)) << "too long";
+    EXPECT_EQ(StowletKeptTextCount(), kept);
 }
 
 } // namespace

@@ -142,3 +142,32 @@ TEST_F(EditorTest, AnItemDeletedBeforeDeliveryReadsAsMissing)
     EXPECT_EQ(lines[0], "ITEM_SELECTED: Error retrieving item");
     EXPECT_EQ(lines[1], "ITEM_DELETED: Tab 1 (Item index = 3)");
 }
+
+TEST_F(EditorTest, ABurstOfNotificationsLeavesThePanelAsItsLastOneAsks)
+{
+    // The handlers of one delivery write the panel once; each field keeps the last value asked.
+    wxStowletItem* item = palette()->GetTab(1)->GetItem(4);
+    Queue(palette(), wxEVT_STOWLET_ITEM_SELECTED, nullptr, item);
+    Queue(palette(), wxEVT_STOWLET_TAB_SELECTED, palette()->GetTab(0), nullptr);
+    Deliver();
+    EXPECT_EQ(NewLogLines(),
+        (std::vector<std::string> {
+            "ITEM_SELECTED: Tab 2:ID=2 (Item 34):ID=35", "TAB_SELECTED: Tab 1" }));
+    EXPECT_EQ(frame->m_tabName->GetValue(), "Tab 1");
+    EXPECT_EQ(frame->m_itemTab->GetValue(), 0);
+    // The tab came last: the item's index stays, its name follows to that item of the tab.
+    EXPECT_EQ(frame->m_itemIndex->GetValue(), 4);
+    EXPECT_EQ(frame->m_itemName->GetValue(), "Item 4");
+
+    // In the other order the item has the last word; the Tabs group still names the tab.
+    Queue(palette(), wxEVT_STOWLET_TAB_SELECTED, palette()->GetTab(0), nullptr);
+    Queue(palette(), wxEVT_STOWLET_ITEM_SELECTED, nullptr, item);
+    Deliver();
+    EXPECT_EQ(frame->m_tabName->GetValue(), "Tab 1");
+    EXPECT_EQ(frame->m_tabIndex->GetValue(), 0);
+    EXPECT_EQ(frame->m_itemTab->GetValue(), 1);
+    EXPECT_EQ(frame->m_itemIndex->GetValue(), 4);
+    EXPECT_EQ(frame->m_itemName->GetValue(), "Item 34");
+    EXPECT_EQ(frame->m_itemIcon->GetValue(), item->GetIconIndex());
+    EXPECT_EQ(RangeOf(frame->m_itemIndex), "0..29");
+}

@@ -1,4 +1,4 @@
-// The event log: one line per notification of the palette control, written as separate appends
+// The event log: one line per notification of the palette control, built from separate pieces
 // and ended by "\r\n". The same handlers keep the command panel in step with the control; they
 // run from the event loop, so they read the control's state after the whole operation.
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/scopeguard.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -21,12 +20,6 @@
 #include "mainframe.h"
 
 namespace {
-
-void EnableAll(bool enable, std::initializer_list<wxWindow*> windows)
-{
-    for (wxWindow* window : windows)
-        window->Enable(enable);
-}
 
 // Shows value in the spinner. A value beyond its range (an item added past the last index, a
 // skin with more icons) widens the range first, so the field never shows a clamped number that
@@ -40,19 +33,11 @@ void ShowInSpinner(wxSpinCtrl* spinner, int value)
 
 } // namespace
 
-// A burst of notifications (building the demo content queues some 250) would make the text view
-// lay itself out again for every piece; the log stays frozen until the burst has been written.
+// Lines wait for the end of the burst they belong to: one append, then the view shows the end.
 void StowletTestFrame::Log(const wxString& text)
 {
-    if (!m_log->IsFrozen()) {
-        m_log->Freeze();
-        CallAfter([this] {
-            if (m_log->IsFrozen())
-                m_log->Thaw();
-            m_log->ShowPosition(m_log->GetLastPosition());
-        });
-    }
-    m_log->AppendText(text);
+    m_pendingLog += text;
+    RequestPanelSync();
 }
 
 // The pieces as separate appends, then the line's end.
@@ -61,6 +46,43 @@ void StowletTestFrame::LogLine(std::initializer_list<wxString> pieces)
     for (const wxString& piece : pieces)
         Log(piece);
     Log(_("\r\n"));
+}
+
+void StowletTestFrame::RequestPanelSync()
+{
+    if (m_flushQueued)
+        return;
+    m_flushQueued = true;
+    CallAfter(&StowletTestFrame::FlushNotifications);
+}
+
+// The panel as the handlers of the burst, run one after the other, would leave it: the last
+// value asked for each field, then the ranges and buttons that follow from the control.
+void StowletTestFrame::FlushNotifications()
+{
+    m_flushQueued = false;
+    if (!m_pendingLog.empty()) {
+        wxString text;
+        text.swap(m_pendingLog);
+        m_log->AppendText(text);
+        m_log->ShowPosition(m_log->GetLastPosition());
+    }
+    PanelRequest request;
+    std::swap(request, m_panelRequest);
+    if (request.tabName)
+        m_tabName->SetValue(*request.tabName);
+    const std::pair<const std::optional<int>&, wxSpinCtrl*> spinners[]
+        = { { request.tabIndex, m_tabIndex }, { request.itemTab, m_itemTab },
+              { request.tabIcon, m_tabIcon }, { request.itemIndex, m_itemIndex },
+              { request.itemIcon, m_itemIcon } };
+    for (const auto& [value, spinner] : spinners)
+        if (value)
+            ShowInSpinner(spinner, *value);
+    SyncCommandPanel();
+    if (request.itemNameFollows)
+        ShowChosenCaptions(false, true);
+    else if (request.itemName)
+        m_itemName->SetValue(*request.itemName);
 }
 
 // ---- the log's context menu -------------------------------------------------------------------
@@ -94,8 +116,7 @@ void StowletTestFrame::OnLogMenu(wxContextMenuEvent&)
 // Back to the log's first line, as at start-up.
 void StowletTestFrame::OnLogClear(wxCommandEvent&)
 {
-    if (m_log->IsFrozen())
-        m_log->Thaw();
+    m_pendingLog.clear();
     m_log->SetValue(_("LOG Messages:\r\n"));
 }
 
@@ -104,6 +125,8 @@ void StowletTestFrame::OnLogSave(wxCommandEvent&)
     const std::optional<wxString> path = chooseLogFile(this);
     if (!path)
         return;
+    if (!m_pendingLog.empty())
+        FlushNotifications(); // every line delivered so far is saved
     wxFFile file;
     bool written;
     {
@@ -122,7 +145,7 @@ void StowletTestFrame::OnLogSave(wxCommandEvent&)
 void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
 {
     // Whatever the notification, the command panel then offers only what exists.
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("TAB_SELECTED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -131,26 +154,20 @@ void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
     }
     LogLine({ tab->GetCaption() });
 
-    // An empty tab keeps the swap-item spinners' previous range; they are only disabled.
-    const int items = tab->GetItemCount();
-    if (items > 0) {
-        m_swapItemFirst->SetRange(0, items - 1);
-        m_swapItemSecond->SetRange(0, items - 1);
-    }
-    EnableAll(items > 0, { m_swapItemFirst, m_swapItemSecond });
-    m_tabName->SetValue(tab->GetCaption());
+    // The swap-item spinners follow the open tab's items once the panel is synchronised.
+    m_panelRequest.tabName = tab->GetCaption();
     const int index = m_palette->GetTabIndex(tab);
-    ShowInSpinner(m_tabIndex, index);
-    ShowInSpinner(m_itemTab, index);
-    ShowInSpinner(m_tabIcon, tab->GetIconIndex());
+    m_panelRequest.tabIndex = index;
+    m_panelRequest.itemTab = index;
+    m_panelRequest.tabIcon = tab->GetIconIndex();
     // The Items group now names this tab: its index and name follow to an item of it.
-    SyncCommandPanel();
-    ShowChosenCaptions(false, true);
+    m_panelRequest.itemName.reset();
+    m_panelRequest.itemNameFollows = true;
 }
 
 void StowletTestFrame::OnTabAdded(wxStowletEvent& event)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("TAB_ADDED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -158,24 +175,18 @@ void StowletTestFrame::OnTabAdded(wxStowletEvent& event)
         return;
     }
     LogLine({ tab->GetCaption() });
-    EnableAll(true, { m_tabIndex, m_tabRename, m_tabDelete });
 }
 
 void StowletTestFrame::OnTabDeleted(wxStowletEvent& event)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("TAB_DELETED: "));
     LogLine({ wxString::Format(_("Tab index = %i"), event.GetIndex()) });
-    // The range keeps its last value when no tab is left; the spinner is disabled instead.
-    const int tabs = m_palette->GetTabCount();
-    if (tabs > 0)
-        m_tabIndex->SetRange(0, tabs - 1);
-    EnableAll(tabs > 0, { m_tabIndex, m_tabRename, m_tabDelete });
 }
 
 void StowletTestFrame::OnTabsSwapped(wxStowletEvent& event)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("TABS_SWAPPED: "));
     // The swap has happened: the tab at the first index is the one that came from the second.
     const wxStowletTab* first = m_palette->GetTab(event.GetIndex());
@@ -191,7 +202,7 @@ void StowletTestFrame::OnTabsSwapped(wxStowletEvent& event)
 
 void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("ITEM_SELECTED: "));
     wxStowletItem* item = event.GetItem();
     if (!item) {
@@ -207,16 +218,17 @@ void StowletTestFrame::OnItemSelected(wxStowletEvent& event)
     LogLine({ " (", item->GetCaption(), ")", wxString::Format(":ID=%i", item->GetId()) });
 
     if (tab) {
-        ShowInSpinner(m_itemTab, m_palette->GetTabIndex(tab));
-        ShowInSpinner(m_itemIndex, tab->GetItemIndex(item));
+        m_panelRequest.itemTab = m_palette->GetTabIndex(tab);
+        m_panelRequest.itemIndex = tab->GetItemIndex(item);
     }
-    m_itemName->SetValue(item->GetCaption());
-    ShowInSpinner(m_itemIcon, item->GetIconIndex());
+    m_panelRequest.itemName = item->GetCaption();
+    m_panelRequest.itemNameFollows = false;
+    m_panelRequest.itemIcon = item->GetIconIndex();
 }
 
 void StowletTestFrame::OnItemAdded(wxStowletEvent& event)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("ITEM_ADDED: "));
     wxStowletItem* item = event.GetItem();
     if (!item) {
@@ -224,12 +236,11 @@ void StowletTestFrame::OnItemAdded(wxStowletEvent& event)
         return;
     }
     LogLine({ item->GetCaption() });
-    EnableAll(true, { m_itemIndex, m_itemRename, m_itemDelete });
 }
 
 void StowletTestFrame::OnItemDeleted(wxStowletEvent& event)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("ITEM_DELETED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -237,12 +248,11 @@ void StowletTestFrame::OnItemDeleted(wxStowletEvent& event)
         return;
     }
     LogLine({ wxString::Format(_("%s (Item index = %i)"), tab->GetCaption(), event.GetIndex()) });
-    EnableAll(tab->GetItemCount() > 0, { m_itemIndex, m_itemRename, m_itemDelete });
 }
 
 void StowletTestFrame::OnItemsSwapped(wxStowletEvent& event)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("ITEMS_SWAPPED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -259,7 +269,7 @@ void StowletTestFrame::OnItemsSwapped(wxStowletEvent& event)
 
 void StowletTestFrame::OnSkinLoaded(wxStowletEvent&)
 {
-    wxON_BLOCK_EXIT_THIS0(StowletTestFrame::SyncCommandPanel);
+    RequestPanelSync();
     Log(_("SKIN_LOADED\r\n"));
     // The only path by which a loaded skin reaches the sheet (and the "Toggle skin" box).
     UpdatePropertyGrid();

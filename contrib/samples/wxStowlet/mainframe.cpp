@@ -159,6 +159,9 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_propertyGrid = new wxPropertyGrid(sheetPanel, ID_PROPERTY_GRID, wxDefaultPosition,
         wxSize(330, 400), wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_TOOLBAR | wxTAB_TRAVERSAL);
     m_propertyGrid->SetMinSize(wxSize(330, 400));
+    // The grid's own font, set explicitly: without one, every text measurement of the grid
+    // asks GTK's style machinery for the default font again (the same font, so the same look).
+    m_propertyGrid->SetFont(m_propertyGrid->GetFont());
     m_propertyGrid->SetVerticalSpacing(2);
     m_sheetHelp = new wxStaticText(sheetPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
         wxSize(-1, 2 * GetCharHeight() + 4), wxST_NO_AUTORESIZE, "help");

@@ -246,6 +246,21 @@ private:
     void OnBeginDrag(wxStowletEvent& event);
     void OnEndDrag(wxStowletEvent& event);
     void Log(const wxString& text);
+    // The log's text and the command panel's fields as the handlers want them: written to the
+    // widgets once, after the notifications queued with them, so that a burst (the demo content
+    // queues some 250) costs one append and one panel update instead of one per notification.
+    struct PanelRequest
+    {
+        std::optional<wxString> tabName;
+        std::optional<int> tabIndex, itemTab, tabIcon, itemIndex, itemIcon;
+        std::optional<wxString> itemName;
+        bool itemNameFollows = false; // the Items group's Name shows the chosen item's caption
+    };
+    void RequestPanelSync();
+    void FlushNotifications();
+    wxString m_pendingLog;
+    PanelRequest m_panelRequest;
+    bool m_flushQueued = false;
     void OnLogMenu(wxContextMenuEvent& event);
     void OnLogClear(wxCommandEvent& event);
     void OnLogSave(wxCommandEvent& event);

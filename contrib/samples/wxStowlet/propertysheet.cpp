@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
@@ -419,16 +420,22 @@ void StowletTestFrame::PopulatePropertyGrid()
 void StowletTestFrame::FitLabelColumn()
 {
     m_propertyGrid->SetSplitterLeft(true);
+    // Many sub-rows share a name ("Point Size", "Left"): each name is measured once per font.
+    std::vector<wxString> labels;
+    for (wxPropertyGridIterator it = m_propertyGrid->GetIterator(); !it.AtEnd(); ++it)
+        labels.push_back((*it)->GetLabel());
+    std::sort(labels.begin(), labels.end());
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
     wxClientDC dc(m_propertyGrid);
     const wxFont normal = m_propertyGrid->GetFont();
+    std::vector<int> plain;
+    dc.SetFont(normal);
+    for (const wxString& label : labels)
+        plain.push_back(dc.GetTextExtent(label).x);
+    dc.SetFont(normal.Bold());
     int extra = 0;
-    for (wxPropertyGridIterator it = m_propertyGrid->GetIterator(); !it.AtEnd(); ++it) {
-        const wxString label = (*it)->GetLabel();
-        dc.SetFont(normal);
-        const int plain = dc.GetTextExtent(label).x;
-        dc.SetFont(normal.Bold());
-        extra = std::max(extra, dc.GetTextExtent(label).x - plain);
-    }
+    for (size_t i = 0; i < labels.size(); ++i)
+        extra = std::max(extra, dc.GetTextExtent(labels[i]).x - plain[i]);
     m_propertyGrid->SetSplitterPosition(m_propertyGrid->GetSplitterPosition() + extra + 4);
 }
 

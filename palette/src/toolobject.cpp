@@ -150,6 +150,20 @@ void wxStowletTab::SetWindow(wxWindow* newWindow)
     }
 }
 
+wxWindow* wxStowletTab::ReleaseWindow()
+{
+    wxWindow* released = window;
+    if (!released)
+        return nullptr;
+    if (owner)
+        owner->FlushPendingLayout();
+    window = nullptr;
+    released->Hide();
+    if (owner)
+        owner->Refresh();
+    return released;
+}
+
 void wxStowletTab::PlaceWindow()
 {
     if (!window || !owner)

@@ -389,6 +389,42 @@ TEST_F(DocumentTest, CommandPanelChangesAreUndoneAndRedone)
     EXPECT_FALSE(frame->IsModified());
 }
 
+// The tab hosting the tree control comes back with that very window; the window lives while
+// an undo step can still give it back, and goes with the last such step.
+TEST_F(DocumentTest, ADeletedTabComesBackWithItsHostedWindow)
+{
+    wxStowletTab* treeTab = palette()->GetTab(3);
+    wxWeakRef<wxWindow> tree(treeTab->GetWindow());
+    ASSERT_TRUE(tree);
+    treeTab->Select(true);
+    Deliver();
+    ASSERT_TRUE(tree->IsShown());
+    frame->m_tabIndex->SetValue(3);
+    Press(ID_TAB_DELETE);
+    ASSERT_EQ(palette()->GetTabCount(), 4);
+    ASSERT_TRUE(tree) << "destroyed with its tab";
+    EXPECT_FALSE(tree->IsShown());
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Delete tab");
+
+    ChooseMenu(wxID_UNDO);
+    ASSERT_EQ(palette()->GetTabCount(), 5);
+    wxStowletTab* back = palette()->GetTab(3);
+    EXPECT_EQ(back->GetCaption(), "wxTreeCtrl inside tab");
+    EXPECT_EQ(back->GetWindow(), tree.get());
+    back->Select(true);
+    Deliver();
+    EXPECT_TRUE(tree->IsShown());
+    EXPECT_EQ(tree->GetRect(), back->clientRect);
+
+    // Redo takes it out again; dropping the steps destroys it.
+    ChooseMenu(wxID_REDO);
+    EXPECT_EQ(palette()->GetTabCount(), 4);
+    ASSERT_TRUE(tree);
+    EXPECT_FALSE(tree->IsShown());
+    frame->GetHistory()->ClearCommands();
+    EXPECT_FALSE(tree);
+}
+
 // A skin file dropped on the window is loaded once the drop is over.
 TEST_F(DocumentTest, ASkinDroppedOnTheWindowIsLoaded)
 {

@@ -139,6 +139,33 @@ TEST_F(ObjectTest, HostedWindowIsOwnedPlacedAndDestroyed)
     EXPECT_FALSE(third);
 }
 
+TEST_F(ObjectTest, AReleasedWindowOutlivesItsTab)
+{
+    AddTabs(2);
+    wxStowletTab* open = ctrl->GetTab(1);
+    RunLoopUntil([&] { return !ctrl->IsAnimating(); });
+    wxWeakRef<wxWindow> window = new wxPanel(ctrl);
+    open->SetWindow(window);
+    ASSERT_TRUE(window->IsShown());
+
+    EXPECT_EQ(open->ReleaseWindow(), window.get());
+    EXPECT_EQ(open->GetWindow(), nullptr);
+    EXPECT_EQ(open->ReleaseWindow(), nullptr);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(window->GetParent(), ctrl);
+    ASSERT_TRUE(ctrl->DeleteTab(1));
+    ASSERT_TRUE(window) << "destroyed with the tab that gave it up";
+
+    // Given to another tab it is hosted again, and goes with that tab.
+    ctrl->GetTab(0)->SetWindow(window);
+    RunLoopUntil([&] { return !ctrl->IsAnimating(); });
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(window->GetRect(), ctrl->GetTab(0)->clientRect);
+    ASSERT_TRUE(ctrl->DeleteTab(0));
+    EXPECT_FALSE(window);
+}
+
 TEST_F(ObjectTest, HitTestAndControlRectUseTheClientOffset)
 {
     AddTabs(1);

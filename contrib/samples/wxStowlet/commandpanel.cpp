@@ -418,32 +418,63 @@ void StowletTestFrame::OnRenameTab(wxCommandEvent&)
     }
 }
 
-// A tab hosting a window cannot be made again (the window goes with it): its deletion is final.
+namespace {
+
+// A window hosted by a deleted tab, kept for undo: it waits hidden in the control while the
+// tab is gone and is destroyed with the last undo step that could give it back.
+struct KeptWindow
+{
+    wxWeakRef<wxWindow> window;
+    bool waiting = false; // held here, not by a tab
+    ~KeptWindow()
+    {
+        if (waiting && window)
+            window->Destroy();
+    }
+};
+
+} // namespace
+
 void StowletTestFrame::OnDeleteTab(wxCommandEvent&)
 {
     const int index = m_tabIndex->GetValue();
     wxStowletTab* tab = m_palette->GetTab(index);
-    if (!tab)
+    if (!tab || !tab->deletable)
         return;
-    const bool restorable = !tab->GetWindow();
     const ObjectCopy copy(*tab);
     std::vector<ObjectCopy> items;
     for (int i = 0; i < tab->GetItemCount(); ++i)
         items.emplace_back(*tab->GetItem(i));
+    auto kept = std::make_shared<KeptWindow>();
+    // Taken out first: deleting the tab would destroy it.
+    auto deleteTab = [this, kept](wxStowletTab* doomed) {
+        kept->window = doomed->ReleaseWindow();
+        kept->waiting = kept->window != nullptr;
+        if (!m_palette->DeleteTab(m_palette->GetTabIndex(doomed)) && kept->waiting) {
+            doomed->SetWindow(kept->window);
+            kept->waiting = false;
+            return false;
+        }
+        return true;
+    };
     TabRef ref = std::make_shared<wxWeakRef<wxStowletTab>>(tab);
-    if (!m_palette->DeleteTab(index) || !restorable)
+    if (!deleteTab(tab))
         return;
     RecordContentChange(
         _("Delete tab"),
-        [this, ref] {
+        [ref, deleteTab] {
             if (wxStowletTab* again = *ref)
-                m_palette->DeleteTab(m_palette->GetTabIndex(again));
+                deleteTab(again);
         },
-        [this, ref, copy, items, index] {
+        [this, ref, copy, items, index, kept] {
             wxStowletTab* again = MakeTab(copy);
             m_palette->AddTab(again);
             for (const ObjectCopy& item : items)
                 again->AddItem(MakeItem(item));
+            if (kept->waiting && kept->window) {
+                again->SetWindow(kept->window);
+                kept->waiting = false;
+            }
             MoveLastTabTo(*m_palette, index);
             *ref = again;
         });

@@ -213,6 +213,10 @@ public:
     // of its ancestors or its caption editor.
     void SetWindow(wxWindow* window);
     wxWindow* GetWindow() const { return window; } // the hosted window, null for none
+    // Gives up the hosted window without destroying it: hidden, it stays a child of the
+    // control (which destroys it with itself) and may be given to a tab again. Null when the
+    // tab hosts none.
+    wxWindow* ReleaseWindow();
     // Moves the hosted window over clientRect, sizes it to it and shows it; nothing without a
     // window or owner.
     void PlaceWindow();

@@ -1,10 +1,12 @@
-// The appearance settings: setters (with the re-layout or repaint each one needs), the bitmap
-// set accessors, icon strips and the skin switch.
+// The appearance settings: the setters of the settings list (with the re-layout or repaint each
+// one needs), the setters written by hand, the bitmap set accessors, icon strips and the skin
+// switch.
 #include <algorithm>
 #include <climits>
 
 #include "devicebitmap.h"
 #include "imageloader.h"
+#include "settingkinds.h"
 #include "wxstowlet/control.h"
 
 namespace {
@@ -45,6 +47,35 @@ void NoteDoubleScaleIcons(const wxString& path, const wxImage& strip, int imageW
 
 } // namespace
 
+// --- the list's setters ----------------------------------------------------------------------
+
+// One setter for each entry of the settings list whose Effect is not Own. A setter that moves
+// captions or items brings deferred geometry up to date first, so that the new value is laid out
+// from where the control stands.
+#define STOWLET_SETTER(Name, member, Kind, Default, Effect)                                        \
+    STOWLET_SETTER_##Effect(Name, member, STOWLET_SETTING_VALUE_##Kind)
+#define STOWLET_SETTER_Own(Name, member, Value)
+#define STOWLET_SETTER_Store(Name, member, Value)                                                  \
+    void wxStowlet::Set##Name(Value value) { StowletStoreSetting(m_##member, value); }
+#define STOWLET_SETTER_Repaint(Name, member, Value)                                                \
+    void wxStowlet::Set##Name(Value value)                                                         \
+    {                                                                                              \
+        StowletStoreSetting(m_##member, value);                                                    \
+        Refresh();                                                                                 \
+    }
+#define STOWLET_SETTER_LAYOUT(Name, member, Value, layoutItems)                                    \
+    void wxStowlet::Set##Name(Value value)                                                         \
+    {                                                                                              \
+        FlushPendingLayout();                                                                      \
+        StowletStoreSetting(m_##member, value);                                                    \
+        LayoutTabs(false, layoutItems, false);                                                     \
+        Refresh();                                                                                 \
+    }
+#define STOWLET_SETTER_Tabs(Name, member, Value) STOWLET_SETTER_LAYOUT(Name, member, Value, false)
+#define STOWLET_SETTER_Items(Name, member, Value) STOWLET_SETTER_LAYOUT(Name, member, Value, true)
+
+WXSTOWLET_SETTINGS(STOWLET_SETTER)
+
 // --- general ---------------------------------------------------------------------------------
 
 void wxStowlet::SetStyle(int style)
@@ -72,40 +103,6 @@ void wxStowlet::SetBackground(const wxString& path)
     Refresh();
 }
 
-void wxStowlet::SetUseBackground(bool value)
-{
-    m_useBackground = value;
-    Refresh();
-}
-
-void wxStowlet::SetBorderHighlightColour(const wxColour& colour)
-{
-    m_borderHighlightPen = wxPen(colour, 1, wxPENSTYLE_SOLID);
-}
-
-void wxStowlet::SetBorderShadowColour(const wxColour& colour)
-{
-    m_borderShadowPen = wxPen(colour, 1, wxPENSTYLE_SOLID);
-}
-
-void wxStowlet::SetItemsTransparent(bool value)
-{
-    m_itemsTransparent = value;
-    Refresh();
-}
-
-void wxStowlet::SetSelectedItemTransparent(bool value)
-{
-    m_selectedItemTransparent = value;
-    Refresh();
-}
-
-void wxStowlet::SetUseStdArrows(bool value)
-{
-    m_useStdArrows = value;
-    Refresh();
-}
-
 void wxStowlet::SetPreDrawBackgrounds(bool value)
 {
     m_preDrawBackgrounds = value;
@@ -124,76 +121,6 @@ void wxStowlet::EnableSkin(bool enable)
 }
 
 // --- tabs ------------------------------------------------------------------------------------
-
-void wxStowlet::SetTabHeight(int value)
-{
-    FlushPendingLayout();
-    m_tabHeight = value;
-    LayoutTabs(false, false, false);
-    Refresh();
-}
-
-void wxStowlet::SetTabSpacing(int value)
-{
-    FlushPendingLayout();
-    m_tabSpacing = value;
-    LayoutTabs(false, false, false);
-    Refresh();
-}
-
-void wxStowlet::SetTabCaptionSpacing(int value)
-{
-    m_tabCaptionSpacing = value;
-    Refresh();
-}
-
-void wxStowlet::SetTabNormalColour(const wxColour& colour)
-{
-    m_tabNormalColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetTabHoverColour(const wxColour& colour)
-{
-    m_tabHoverColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetTabSelectedColour(const wxColour& colour)
-{
-    m_tabSelectedColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetTabTextColour(const wxColour& colour)
-{
-    m_tabTextColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetTabNormalFont(const wxFont& font)
-{
-    m_tabNormalFont = font;
-    Refresh();
-}
-
-void wxStowlet::SetTabHoverFont(const wxFont& font)
-{
-    m_tabHoverFont = font;
-    Refresh();
-}
-
-void wxStowlet::SetTabSelectedFont(const wxFont& font)
-{
-    m_tabSelectedFont = font;
-    Refresh();
-}
-
-void wxStowlet::SetUseTabBackground(bool value)
-{
-    m_useTabBackground = value;
-    Refresh();
-}
 
 void wxStowlet::GetTabBackground(
     wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const
@@ -240,88 +167,6 @@ const wxBitmap& wxStowlet::GetTabIcon(int index) const
 
 // --- items -----------------------------------------------------------------------------------
 
-void wxStowlet::SetItemHeight(int value)
-{
-    FlushPendingLayout();
-    m_itemHeight = value;
-    LayoutTabs(false, true, false);
-    Refresh();
-}
-
-void wxStowlet::SetItemSpacing(int value)
-{
-    FlushPendingLayout();
-    m_itemSpacing = value;
-    LayoutTabs(false, true, false);
-    Refresh();
-}
-
-void wxStowlet::SetItemCaptionSpacing(int value)
-{
-    m_itemCaptionSpacing = value;
-    Refresh();
-}
-
-void wxStowlet::SetItemNormalColour(const wxColour& colour)
-{
-    m_itemNormalColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetItemHoverColour(const wxColour& colour)
-{
-    m_itemHoverColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetItemSelectedColour(const wxColour& colour)
-{
-    m_itemSelectedColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetItemTextColour(const wxColour& colour)
-{
-    m_itemTextColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetItemNormalFont(const wxFont& font)
-{
-    m_itemNormalFont = font;
-    Refresh();
-}
-
-void wxStowlet::SetItemHoverFont(const wxFont& font)
-{
-    m_itemHoverFont = font;
-    Refresh();
-}
-
-void wxStowlet::SetItemSelectedFont(const wxFont& font)
-{
-    m_itemSelectedFont = font;
-    Refresh();
-}
-
-void wxStowlet::SetUseItemNormalBackground(bool value)
-{
-    m_useItemNormalBackground = value;
-    Refresh();
-}
-
-void wxStowlet::SetUseItemHoverBackground(bool value)
-{
-    m_useItemHoverBackground = value;
-    Refresh();
-}
-
-void wxStowlet::SetUseItemSelectedBackground(bool value)
-{
-    m_useItemSelectedBackground = value;
-    Refresh();
-}
-
 void wxStowlet::GetItemBackground(
     wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const
 {
@@ -366,30 +211,6 @@ const wxBitmap& wxStowlet::GetItemIcon(int index) const
 }
 
 // --- scroll buttons --------------------------------------------------------------------------
-
-void wxStowlet::SetButtonNormalColour(const wxColour& colour)
-{
-    m_buttonNormalColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetButtonHoverColour(const wxColour& colour)
-{
-    m_buttonHoverColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetButtonSelectedColour(const wxColour& colour)
-{
-    m_buttonSelectedColour = colour;
-    Refresh();
-}
-
-void wxStowlet::SetUseButtonBackground(bool value)
-{
-    m_useButtonBackground = value;
-    Refresh();
-}
 
 void wxStowlet::GetButtonBackground(
     wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/settings.h>
 
+#include "settingkinds.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
@@ -75,23 +76,15 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     return true;
 }
 
-// The defaults of every setting. Colours that copy the background and the fonts are taken once,
-// here, and do not follow later changes of the window's own.
+// The defaults of the list's colours, fonts and pens (the other settings have theirs in the
+// class). Colours that copy the background and the fonts are taken once, here, and do not follow
+// later changes of the window's own.
 void wxStowlet::Init()
 {
+    // The settings list's colour and font defaults name these two.
     const wxColour background = GetBackgroundColour();
     const wxFont font = GetFont();
-    m_borderHighlightPen = wxPen(wxColour(255, 255, 255), 1, wxPENSTYLE_SOLID);
-    m_borderShadowPen = wxPen(wxColour(128, 128, 128), 1, wxPENSTYLE_SOLID);
-    m_tabNormalColour = m_tabHoverColour = m_tabSelectedColour = background;
-    m_tabTextColour = wxColour(0, 0, 0);
-    m_tabNormalFont = m_tabHoverFont = m_tabSelectedFont = font;
-    m_itemNormalColour = background;
-    m_itemHoverColour = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
-    m_itemSelectedColour = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
-    m_itemTextColour = wxColour(0, 0, 0);
-    m_itemNormalFont = m_itemHoverFont = m_itemSelectedFont = font;
-    m_buttonNormalColour = m_buttonHoverColour = m_buttonSelectedColour = background;
+    WXSTOWLET_SETTINGS(STOWLET_SETTING_DEFAULT)
 }
 
 void wxStowlet::CreateParts()

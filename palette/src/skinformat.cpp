@@ -3,36 +3,59 @@
 #include <climits>
 #include <cstdint>
 
+#include "settingkinds.h"
+
 // ---------------------------------------------------------------------------------------------
 // The groups
 // ---------------------------------------------------------------------------------------------
 
 using S = wxStowlet;
 
+namespace {
+
+// The name of the settings list's entry, which must be of the kind the field holds.
+template <StowletSettingKind Have, StowletSettingKind Want>
+constexpr const char* Named(const char* name)
+{
+    static_assert(Have == Want, "the setting is of another kind than the field");
+    return name;
+}
+
+} // namespace
+
+// A field refers to the list's entry Name: its element or attribute name and its accessors follow.
+#define SKIN_NAME(Name, Kind) Named<StowletSettingKindOf::Name, StowletSettingKind::Kind>(#Name)
+#define SKIN_COLOUR(Name)                                                                          \
+    SkinColourField { SKIN_NAME(Name, Colour), &S::Get##Name, &S::Set##Name }
+#define SKIN_FONT(Name)                                                                            \
+    SkinFontField { SKIN_NAME(Name, Font), &S::Get##Name, &S::Set##Name }
+#define SKIN_FLAG(Name, readDefault)                                                               \
+    SkinFlagField { SKIN_NAME(Name, Flag), &S::Get##Name, &S::Set##Name, readDefault }
+#define SKIN_SIZE(Name, readDefault)                                                               \
+    SkinSizeField { SKIN_NAME(Name, Number), &S::Get##Name, &S::Set##Name, readDefault }
+#define SKIN_SIZE_WRITTEN_ONLY(Name)                                                               \
+    SkinSizeField { SKIN_NAME(Name, Number), &S::Get##Name, nullptr, nullptr }
+
 const char* const kSkinBackgroundElements[SkinStateCount]
     = { "NormalBackground", "HoverBackground", "SelectedBackground" };
 
 const SkinFlagField kSkinRootFlags[7] = {
-    { "ItemsTransparent", &S::GetItemsTransparent, &S::SetItemsTransparent, "1" },
-    { "SelectedItemTransparent", &S::GetSelectedItemTransparent, &S::SetSelectedItemTransparent,
-        "1" },
-    { "UseBackground", &S::GetUseBackground, &S::SetUseBackground, "1" },
-    { "UseStdArrows", &S::GetUseStdArrows, &S::SetUseStdArrows, "1" },
-    { "SelectNewTab", &S::GetSelectNewTab, &S::SetSelectNewTab, "1" },
-    { "PreDrawBackgrounds", &S::GetPreDrawBackgrounds, &S::SetPreDrawBackgrounds, "0" },
-    { "ShowSelectionAlways", &S::GetShowSelectionAlways, &S::SetShowSelectionAlways, "0" },
+    SKIN_FLAG(ItemsTransparent, "1"),
+    SKIN_FLAG(SelectedItemTransparent, "1"),
+    SKIN_FLAG(UseBackground, "1"),
+    SKIN_FLAG(UseStdArrows, "1"),
+    SKIN_FLAG(SelectNewTab, "1"),
+    SKIN_FLAG(PreDrawBackgrounds, "0"),
+    SKIN_FLAG(ShowSelectionAlways, "0"),
 };
 
 const SkinGroup kSkinGroups[SkinGroupCount] = {
     {
         "Buttons",
-        { { "ButtonHoverColour", &S::GetButtonHoverColour, &S::SetButtonHoverColour },
-            { "ButtonNormalColour", &S::GetButtonNormalColour, &S::SetButtonNormalColour },
-            { "ButtonSelectedColour", &S::GetButtonSelectedColour, &S::SetButtonSelectedColour },
-            { nullptr, nullptr, nullptr } },
+        { SKIN_COLOUR(ButtonHoverColour), SKIN_COLOUR(ButtonNormalColour),
+            SKIN_COLOUR(ButtonSelectedColour), { nullptr, nullptr, nullptr } },
         3,
-        { { "UseButtonBackground", &S::GetUseButtonBackground, &S::SetUseButtonBackground, "1" },
-            {}, {} },
+        { SKIN_FLAG(UseButtonBackground, "1"), {}, {} },
         1,
         {},
         0,
@@ -44,50 +67,43 @@ const SkinGroup kSkinGroups[SkinGroupCount] = {
     },
     {
         "Tabs",
-        { { "TabHoverColour", &S::GetTabHoverColour, &S::SetTabHoverColour },
-            { "TabNormalColour", &S::GetTabNormalColour, &S::SetTabNormalColour },
-            { "TabSelectedColour", &S::GetTabSelectedColour, &S::SetTabSelectedColour },
-            { "TabTextColour", &S::GetTabTextColour, &S::SetTabTextColour } },
+        { SKIN_COLOUR(TabHoverColour), SKIN_COLOUR(TabNormalColour), SKIN_COLOUR(TabSelectedColour),
+            SKIN_COLOUR(TabTextColour) },
         4,
-        { { "UseTabBackground", &S::GetUseTabBackground, &S::SetUseTabBackground, "1" }, {}, {} },
+        { SKIN_FLAG(UseTabBackground, "1"), {}, {} },
         1,
-        { { "TabHeight", &S::GetTabHeight, &S::SetTabHeight, "20" },
-            { "TabSpacing", &S::GetTabSpacing, &S::SetTabSpacing, "1" },
-            { "TabCaptionSpacing", &S::GetTabCaptionSpacing, nullptr, nullptr } },
+        { SKIN_SIZE(TabHeight, "20"), SKIN_SIZE(TabSpacing, "1"),
+            SKIN_SIZE_WRITTEN_ONLY(TabCaptionSpacing) },
         3,
         { &S::GetTabNormalBackground, &S::GetTabHoverBackground, &S::GetTabSelectedBackground },
         &S::SetTabBackground,
-        { { "TabNormalFont", &S::GetTabNormalFont, &S::SetTabNormalFont },
-            { "TabHoverFont", &S::GetTabHoverFont, &S::SetTabHoverFont },
-            { "TabSelectedFont", &S::GetTabSelectedFont, &S::SetTabSelectedFont } },
+        { SKIN_FONT(TabNormalFont), SKIN_FONT(TabHoverFont), SKIN_FONT(TabSelectedFont) },
         3,
     },
     {
         "Items",
-        { { "ItemHoverColour", &S::GetItemHoverColour, &S::SetItemHoverColour },
-            { "ItemNormalColour", &S::GetItemNormalColour, &S::SetItemNormalColour },
-            { "ItemSelectedColour", &S::GetItemSelectedColour, &S::SetItemSelectedColour },
-            { "ItemTextColour", &S::GetItemTextColour, &S::SetItemTextColour } },
+        { SKIN_COLOUR(ItemHoverColour), SKIN_COLOUR(ItemNormalColour),
+            SKIN_COLOUR(ItemSelectedColour), SKIN_COLOUR(ItemTextColour) },
         4,
-        { { "UseItemNormalBackground", &S::GetUseItemNormalBackground,
-              &S::SetUseItemNormalBackground, "0" },
-            { "UseItemHoverBackground", &S::GetUseItemHoverBackground,
-                &S::SetUseItemHoverBackground, "1" },
-            { "UseItemSelectedBackground", &S::GetUseItemSelectedBackground,
-                &S::SetUseItemSelectedBackground, "1" } },
+        { SKIN_FLAG(UseItemNormalBackground, "0"), SKIN_FLAG(UseItemHoverBackground, "1"),
+            SKIN_FLAG(UseItemSelectedBackground, "1") },
         3,
-        { { "ItemHeight", &S::GetItemHeight, &S::SetItemHeight, "20" },
-            { "ItemSpacing", &S::GetItemSpacing, &S::SetItemSpacing, "1" },
-            { "ItemCaptionSpacing", &S::GetItemCaptionSpacing, nullptr, nullptr } },
+        { SKIN_SIZE(ItemHeight, "20"), SKIN_SIZE(ItemSpacing, "1"),
+            SKIN_SIZE_WRITTEN_ONLY(ItemCaptionSpacing) },
         3,
         { &S::GetItemNormalBackground, &S::GetItemHoverBackground, &S::GetItemSelectedBackground },
         &S::SetItemBackground,
-        { { "ItemNormalFont", &S::GetItemNormalFont, &S::SetItemNormalFont },
-            { "ItemHoverFont", &S::GetItemHoverFont, &S::SetItemHoverFont },
-            { "ItemSelectedFont", &S::GetItemSelectedFont, &S::SetItemSelectedFont } },
+        { SKIN_FONT(ItemNormalFont), SKIN_FONT(ItemHoverFont), SKIN_FONT(ItemSelectedFont) },
         3,
     },
 };
+
+#undef SKIN_NAME
+#undef SKIN_COLOUR
+#undef SKIN_FONT
+#undef SKIN_FLAG
+#undef SKIN_SIZE
+#undef SKIN_SIZE_WRITTEN_ONLY
 
 // ---------------------------------------------------------------------------------------------
 // Numbers and weights

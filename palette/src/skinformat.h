@@ -1,5 +1,6 @@
 // The skin file format shared by the writer and the reader: the three groups (Buttons, Tabs,
-// Items) as tables of element and attribute names with the control's accessors, the number
+// Items) as tables of entries of the settings list, named in the order the file holds them (an
+// entry's name is its element or attribute name and leads to its accessors), the number
 // conversions and the font weight codes. Internal to the library.
 #ifndef STOWLET_SKINFORMAT_H
 #define STOWLET_SKINFORMAT_H

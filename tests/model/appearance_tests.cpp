@@ -192,6 +192,54 @@ TEST_F(AppearanceTest, SettersStoreWhatTheyAreGiven)
     EXPECT_EQ(ctrl->GetBorderHighlightPen().GetStyle(), wxPENSTYLE_SOLID);
 }
 
+// Two values of each kind of the settings list, the first also that of a Path (a picture written
+// by the test) and of a Font.
+wxString pictureA, pictureB;
+#define VALUE_A_Flag false
+#define VALUE_B_Flag true
+#define VALUE_A_Number 5
+#define VALUE_B_Number 9
+#define VALUE_A_Choice 0
+#define VALUE_B_Choice 1
+#define VALUE_A_Path pictureA
+#define VALUE_B_Path pictureB
+#define VALUE_A_Colour wxColour(1, 2, 3)
+#define VALUE_B_Colour wxColour(4, 5, 6)
+#define VALUE_A_Pen VALUE_A_Colour
+#define VALUE_B_Pen VALUE_B_Colour
+#define VALUE_A_Font wxFont(wxFontInfo(8))
+#define VALUE_B_Font wxFont(wxFontInfo(12).Bold())
+
+// Every entry of the list, the ones added later too, has a setter and a getter of its own: setting
+// one entry to its second value leaves every other entry at its first.
+TEST_F(AppearanceTest, EachEntryOfTheSettingsListKeepsItsOwnValue)
+{
+    pictureA = WriteImage("a.png", 4, 4, *wxRED);
+    pictureB = WriteImage("b.png", 6, 6, *wxBLUE);
+    const struct
+    {
+        const char* name;
+        void (*setA)(wxStowlet*);
+        void (*setB)(wxStowlet*);
+        bool (*isB)(const wxStowlet*);
+    } entries[] = {
+#define ENTRY(Name, member, Kind, Default, Effect)                                                 \
+    { #Name, [](wxStowlet* c) { c->Set##Name(VALUE_A_##Kind); },                                   \
+        [](wxStowlet* c) { c->Set##Name(VALUE_B_##Kind); },                                        \
+        [](const wxStowlet* c) { return c->Get##Name() == VALUE_B_##Kind; } },
+        WXSTOWLET_SETTINGS(ENTRY)
+#undef ENTRY
+    };
+    for (const auto& changed : entries) {
+        for (const auto& entry : entries)
+            entry.setA(ctrl);
+        changed.setB(ctrl);
+        for (const auto& entry : entries)
+            EXPECT_EQ(entry.isB(ctrl), &entry == &changed)
+                << "set " << changed.name << ", read " << entry.name;
+    }
+}
+
 TEST_F(AppearanceTest, EnableSkinSwitchesTheSixBackgroundFlags)
 {
     ctrl->SetUseStdArrows(false);

@@ -1,6 +1,7 @@
 // The property sheet: which rows it has, how they are filled from the palette control, and how
 // an edit of a row reaches the control. One table maps each row name to the control's getter
-// and setter; the layout below only says where each row goes.
+// and setter (for an entry of the control's settings list, the name alone: its kind comes from
+// the list); the layout below only says where each row goes.
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -114,84 +115,136 @@ void ApplyButtonBackground(wxStowlet& control, const wxVariant& value)
 // The window's own colour and the two border pens have setters that do not repaint.
 void RepaintAll(wxStowlet& control) { control.Refresh(true, nullptr); }
 
-// clang-format off
-#define FLAG(Name) { #Name, Kind::Flag, \
-    [](const wxStowlet& c) { return wxVariant(c.Get##Name()); }, \
-    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(v.GetBool()); } }
-#define COLOUR(Name) { #Name, Kind::Colour, \
-    [](const wxStowlet& c) { return WXVARIANT(wxColour(c.Get##Name())); }, \
-    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(ColourOf(v)); } }
-#define BORDER_COLOUR(Name) { #Name, Kind::Colour, \
-    [](const wxStowlet& c) { return WXVARIANT(wxColour(c.Get##Name())); }, \
-    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(ColourOf(v)); RepaintAll(c); } }
-#define FONT(Name) { #Name, Kind::Font, \
-    [](const wxStowlet& c) { return WXVARIANT(wxFont(c.Get##Name())); }, \
-    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(FontOf(v)); } }
-#define LENGTH(Name) { #Name, Kind::Length, \
-    [](const wxStowlet& c) { return wxVariant(long(c.Get##Name())); }, \
-    [](wxStowlet& c, const wxVariant& v) { c.Set##Name(int(v.GetLong())); } }
-#define BACKGROUND(Label, Group) { Label, Kind::Background, \
-    [](const wxStowlet& c) { return BackgroundValue(c.Get##Group##NormalBackground(), \
-        c.Get##Group##HoverBackground(), c.Get##Group##SelectedBackground()); }, \
-    Apply##Group##Background }
-
-// In the order in which a refresh fills the rows.
-const Setting kSettings[] = {
-    { "Style", Kind::Style,
-      [](const wxStowlet& c) { return wxVariant(long(c.GetStyle())); },
-      [](wxStowlet& c, const wxVariant& v) { c.SetStyle(int(v.GetLong())); } },
-    { "Background", Kind::Image,
-      [](const wxStowlet& c) { return wxVariant(c.GetBackground()); },
-      [](wxStowlet& c, const wxVariant& v) { c.SetBackground(v.GetString()); } },
-    FLAG(UseBackground),
-    FLAG(UseTabBackground),
-    FLAG(UseItemNormalBackground),
-    FLAG(UseItemHoverBackground),
-    FLAG(UseItemSelectedBackground),
-    FLAG(UseButtonBackground),
-    FLAG(UseStdArrows),
-    FLAG(SelectNewTab),
-    FLAG(ShowSelectionAlways),
-    FLAG(PreDrawBackgrounds),
-    FLAG(ItemsTransparent),
-    FLAG(SelectedItemTransparent),
-    BORDER_COLOUR(BackgroundColour),
-    BORDER_COLOUR(BorderHighlightColour),
-    BORDER_COLOUR(BorderShadowColour),
-    BACKGROUND("Tab Background", Tab),
-    COLOUR(TabNormalColour),
-    COLOUR(TabHoverColour),
-    COLOUR(TabSelectedColour),
-    COLOUR(TabTextColour),
-    FONT(TabNormalFont),
-    FONT(TabHoverFont),
-    FONT(TabSelectedFont),
-    BACKGROUND("Item Background", Item),
-    COLOUR(ItemNormalColour),
-    COLOUR(ItemHoverColour),
-    COLOUR(ItemSelectedColour),
-    COLOUR(ItemTextColour),
-    FONT(ItemNormalFont),
-    FONT(ItemHoverFont),
-    FONT(ItemSelectedFont),
-    BACKGROUND("Button Background", Button),
-    COLOUR(ButtonNormalColour),
-    COLOUR(ButtonHoverColour),
-    COLOUR(ButtonSelectedColour),
-    LENGTH(TabHeight),
-    LENGTH(TabSpacing),
-    LENGTH(TabCaptionSpacing),
-    LENGTH(ItemHeight),
-    LENGTH(ItemSpacing),
-    LENGTH(ItemCaptionSpacing),
+// How the sheet shows an entry of the control's settings list: its row kind, and whether an edit
+// repaints the whole control afterwards (a colour kept as a pen has a setter that does not).
+struct ListRow
+{
+    Kind kind;
+    bool repaintAll;
 };
-// clang-format on
 
-#undef FLAG
-#undef COLOUR
-#undef BORDER_COLOUR
-#undef FONT
-#undef LENGTH
+// The row of each kind of the list's entries.
+namespace RowOfKind {
+constexpr ListRow Flag { Kind::Flag, false };
+constexpr ListRow Number { Kind::Length, false };
+constexpr ListRow Choice { Kind::Style, false };
+constexpr ListRow Path { Kind::Image, false };
+constexpr ListRow Colour { Kind::Colour, false };
+constexpr ListRow Font { Kind::Font, false };
+constexpr ListRow Pen { Kind::Colour, true };
+} // namespace RowOfKind
+
+// RowOf::Name is how the sheet shows the list's entry Name.
+namespace RowOf {
+#define SHEET_ROW_OF(Name, member, ListKind, Default, Effect)                                      \
+    constexpr ListRow Name = RowOfKind::ListKind;
+WXSTOWLET_SETTINGS(SHEET_ROW_OF)
+#undef SHEET_ROW_OF
+} // namespace RowOf
+
+template <Kind K, auto Get> wxVariant RowValue(const wxStowlet& control)
+{
+    if constexpr (K == Kind::Flag)
+        return wxVariant(bool((control.*Get)()));
+    else if constexpr (K == Kind::Colour)
+        return WXVARIANT(wxColour((control.*Get)()));
+    else if constexpr (K == Kind::Font)
+        return WXVARIANT(wxFont((control.*Get)()));
+    else if constexpr (K == Kind::Length || K == Kind::Style)
+        return wxVariant(long((control.*Get)()));
+    else
+        return wxVariant(wxString((control.*Get)()));
+}
+
+template <Kind K, auto Set, bool RepaintAfter>
+void ApplyRow(wxStowlet& control, const wxVariant& value)
+{
+    if constexpr (K == Kind::Flag)
+        (control.*Set)(value.GetBool());
+    else if constexpr (K == Kind::Colour)
+        (control.*Set)(ColourOf(value));
+    else if constexpr (K == Kind::Font)
+        (control.*Set)(FontOf(value));
+    else if constexpr (K == Kind::Length || K == Kind::Style)
+        (control.*Set)(int(value.GetLong()));
+    else
+        (control.*Set)(value.GetString());
+    if constexpr (RepaintAfter)
+        RepaintAll(control);
+}
+
+template <const ListRow& Row, auto Get, auto Set> constexpr Setting ListSetting(const char* name)
+{
+    return { name, Row.kind, &RowValue<Row.kind, Get>, &ApplyRow<Row.kind, Set, Row.repaintAll> };
+}
+
+// The row of the list's entry Name: its kind and accessors follow from the name.
+#define ROW(Name) ListSetting<RowOf::Name, &wxStowlet::Get##Name, &wxStowlet::Set##Name>(#Name)
+#define BACKGROUND(Label, Group)                                                                   \
+    Setting                                                                                        \
+    {                                                                                              \
+        Label, Kind::Background,                                                                   \
+            [](const wxStowlet& c) {                                                               \
+                return BackgroundValue(c.Get##Group##NormalBackground(),                           \
+                    c.Get##Group##HoverBackground(), c.Get##Group##SelectedBackground());          \
+            },                                                                                     \
+            Apply##Group##Background                                                               \
+    }
+
+// In the order in which a refresh fills the rows (and a snapshot is applied).
+const Setting kSettings[] = {
+    ROW(Style),
+    ROW(Background),
+    ROW(UseBackground),
+    ROW(UseTabBackground),
+    ROW(UseItemNormalBackground),
+    ROW(UseItemHoverBackground),
+    ROW(UseItemSelectedBackground),
+    ROW(UseButtonBackground),
+    ROW(UseStdArrows),
+    ROW(SelectNewTab),
+    ROW(ShowSelectionAlways),
+    ROW(PreDrawBackgrounds),
+    ROW(ItemsTransparent),
+    ROW(SelectedItemTransparent),
+    // The window's own colour, which is no entry of the list.
+    { "BackgroundColour", Kind::Colour,
+        [](const wxStowlet& c) { return WXVARIANT(wxColour(c.GetBackgroundColour())); },
+        [](wxStowlet& c, const wxVariant& v) {
+            c.SetBackgroundColour(ColourOf(v));
+            RepaintAll(c);
+        } },
+    ROW(BorderHighlightColour),
+    ROW(BorderShadowColour),
+    BACKGROUND("Tab Background", Tab),
+    ROW(TabNormalColour),
+    ROW(TabHoverColour),
+    ROW(TabSelectedColour),
+    ROW(TabTextColour),
+    ROW(TabNormalFont),
+    ROW(TabHoverFont),
+    ROW(TabSelectedFont),
+    BACKGROUND("Item Background", Item),
+    ROW(ItemNormalColour),
+    ROW(ItemHoverColour),
+    ROW(ItemSelectedColour),
+    ROW(ItemTextColour),
+    ROW(ItemNormalFont),
+    ROW(ItemHoverFont),
+    ROW(ItemSelectedFont),
+    BACKGROUND("Button Background", Button),
+    ROW(ButtonNormalColour),
+    ROW(ButtonHoverColour),
+    ROW(ButtonSelectedColour),
+    ROW(TabHeight),
+    ROW(TabSpacing),
+    ROW(TabCaptionSpacing),
+    ROW(ItemHeight),
+    ROW(ItemSpacing),
+    ROW(ItemCaptionSpacing),
+};
+
+#undef ROW
 #undef BACKGROUND
 
 const Setting* FindSetting(const wxString& name)

@@ -15,6 +15,7 @@
 #include "wxstowlet/bitmapset.h"
 #include "wxstowlet/captioneditor.h"
 #include "wxstowlet/scrollbutton.h"
+#include "wxstowlet/settinglist.h"
 #include "wxstowlet/toolobject.h"
 
 class wxDC;
@@ -189,12 +190,12 @@ public:
     // SelectNewTab: whether AddTab opens each new tab (the first tab opens always).
     //@{
     bool GetSelectNewTab() const { return m_selectNewTab; }
-    void SetSelectNewTab(bool value) { m_selectNewTab = value; }
+    void SetSelectNewTab(bool value);
     //@}
     // ShowSelectionAlways: whether a tab keeps an item selected when its selected item is deleted.
     //@{
     bool GetShowSelectionAlways() const { return m_showSelectionAlways; }
-    void SetShowSelectionAlways(bool value) { m_showSelectionAlways = value; }
+    void SetShowSelectionAlways(bool value);
     //@}
     // Sets the six background flags (not UseStdArrows) to one value and repaints.
     void EnableSkin(bool enable);
@@ -528,53 +529,21 @@ private:
     // Sends BEGIN_DRAG and, unless vetoed, runs the drag; queues END_DRAG after the drop.
     void DragItemOut(wxStowletItem* item);
 
-    // general
-    int m_style = 0;
-    wxString m_backgroundPath;
+    // One member m_<member> for each entry of WXSTOWLET_SETTINGS (wxstowlet/settinglist.h).
+    WXSTOWLET_SETTINGS(WXSTOWLET_SETTING_MEMBER)
+    // What the list's settings do not hold: the background picture, the bitmap sets and the
+    // icon strips.
     wxBitmap m_backgroundBitmap;
-    bool m_useBackground = true;
-    wxPen m_borderHighlightPen;
-    wxPen m_borderShadowPen;
-    bool m_itemsTransparent = false;
-    bool m_selectedItemTransparent = false;
-    bool m_useStdArrows = true;
-    bool m_preDrawBackgrounds = false;
-    bool m_selectNewTab = true;
-    bool m_showSelectionAlways = true;
-
-    // tabs
-    int m_tabHeight = 20;
-    int m_tabSpacing = 1;
-    int m_tabCaptionSpacing = 2;
-    wxColour m_tabNormalColour, m_tabHoverColour, m_tabSelectedColour;
-    wxColour m_tabTextColour;
-    wxFont m_tabNormalFont, m_tabHoverFont, m_tabSelectedFont;
-    bool m_useTabBackground = false;
     wxStowletBitmapSet m_tabNormalBackground, m_tabHoverBackground, m_tabSelectedBackground;
     wxString m_tabIconsPath;
     int m_tabIconWidth = 16;
     int m_tabIconHeight = 16;
     std::vector<wxBitmap> m_tabIcons;
-
-    // items
-    int m_itemHeight = 20;
-    int m_itemSpacing = 1;
-    int m_itemCaptionSpacing = 1;
-    wxColour m_itemNormalColour, m_itemHoverColour, m_itemSelectedColour;
-    wxColour m_itemTextColour;
-    wxFont m_itemNormalFont, m_itemHoverFont, m_itemSelectedFont;
-    bool m_useItemNormalBackground = false;
-    bool m_useItemHoverBackground = false;
-    bool m_useItemSelectedBackground = false;
     wxStowletBitmapSet m_itemNormalBackground, m_itemHoverBackground, m_itemSelectedBackground;
     wxString m_itemIconsPath;
     int m_itemIconWidth = 16;
     int m_itemIconHeight = 16;
     std::vector<wxBitmap> m_itemIcons;
-
-    // scroll buttons
-    wxColour m_buttonNormalColour, m_buttonHoverColour, m_buttonSelectedColour;
-    bool m_useButtonBackground = false;
     wxStowletBitmapSet m_buttonNormalBackground, m_buttonHoverBackground,
         m_buttonSelectedBackground;
 

@@ -1,0 +1,49 @@
+// What each kind of entry of the settings list (wxstowlet/settinglist.h) means inside the
+// library: the value its setter takes, how the value is stored, and how a default that depends on
+// the window is set. Internal to the library.
+#ifndef STOWLET_SETTINGKINDS_H
+#define STOWLET_SETTINGKINDS_H
+
+#include "wxstowlet/settinglist.h"
+
+// The kinds, for code that checks or dispatches on an entry's kind at compile time.
+enum class StowletSettingKind { Flag, Number, Choice, Path, Colour, Font, Pen };
+
+// StowletSettingKindOf::Name is the kind of the list's entry Name; naming a setting that is not in
+// the list does not compile.
+namespace StowletSettingKindOf {
+#define STOWLET_SETTING_KIND_OF(Name, member, Kind, Default, Effect)                               \
+    constexpr StowletSettingKind Name = StowletSettingKind::Kind;
+WXSTOWLET_SETTINGS(STOWLET_SETTING_KIND_OF)
+#undef STOWLET_SETTING_KIND_OF
+} // namespace StowletSettingKindOf
+
+// The type a setter of the kind takes.
+#define STOWLET_SETTING_VALUE_Flag bool
+#define STOWLET_SETTING_VALUE_Number int
+#define STOWLET_SETTING_VALUE_Choice int
+#define STOWLET_SETTING_VALUE_Path const wxString&
+#define STOWLET_SETTING_VALUE_Colour const wxColour&
+#define STOWLET_SETTING_VALUE_Font const wxFont&
+#define STOWLET_SETTING_VALUE_Pen const wxColour&
+
+// A value stored as given; a pen's colour as a 1-pixel solid pen.
+template <class T> void StowletStoreSetting(T& member, const T& value) { member = value; }
+inline void StowletStoreSetting(wxPen& member, const wxColour& colour)
+{
+    member = wxPen(colour, 1, wxPENSTYLE_SOLID);
+}
+
+// Sets the default of an entry whose kind has none in the class (colours, fonts, pens); expanded
+// where background and font name the window's own.
+#define STOWLET_SETTING_DEFAULT(Name, member, Kind, Default, Effect)                               \
+    STOWLET_SETTING_DEFAULT_##Kind(member, Default)
+#define STOWLET_SETTING_DEFAULT_Flag(member, Default)
+#define STOWLET_SETTING_DEFAULT_Number(member, Default)
+#define STOWLET_SETTING_DEFAULT_Choice(member, Default)
+#define STOWLET_SETTING_DEFAULT_Path(member, Default)
+#define STOWLET_SETTING_DEFAULT_Colour(member, Default) m_##member = Default;
+#define STOWLET_SETTING_DEFAULT_Font(member, Default) m_##member = Default;
+#define STOWLET_SETTING_DEFAULT_Pen(member, Default) StowletStoreSetting(m_##member, Default);
+
+#endif

@@ -123,6 +123,15 @@ TEST_F(SheetTest, ShowsFourSortedCategoriesOfSortedRows)
     EXPECT_EQ(background->Item(1)->Item(2)->GetLabel(), "Right");
 }
 
+// A setting added to the control's list is not forgotten in the sheet's layout.
+TEST_F(SheetTest, EveryEntryOfTheSettingsListHasARow)
+{
+#define NAME(Name, member, Kind, Default, Effect) #Name,
+    for (const char* name : { WXSTOWLET_SETTINGS(NAME) })
+        EXPECT_NE(grid->GetPropertyByName(name), nullptr) << name;
+#undef NAME
+}
+
 TEST_F(SheetTest, RowsAreOfTheirKinds)
 {
     const struct

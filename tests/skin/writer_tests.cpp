@@ -93,6 +93,20 @@ TEST_F(SkinWriterTest, DefaultControlWritesEveryElementAndEmptyPaths)
     EXPECT_EQ(background, odd);
 }
 
+// A setting added to the control's list is not forgotten in the file's groups: each entry's name
+// is an element or an attribute of the written document.
+TEST_F(SkinWriterTest, EveryEntryOfTheSettingsListIsWritten)
+{
+    const std::string bytes = SkinBytes(*ctrl);
+#define NAME(Name, member, Kind, Default, Effect) #Name,
+    for (const std::string name : { WXSTOWLET_SETTINGS(NAME) }) {
+        const bool element = bytes.find("<" + name + " ") != std::string::npos
+            || bytes.find("<" + name + ">") != std::string::npos;
+        EXPECT_TRUE(element || bytes.find(" " + name + "=\"") != std::string::npos) << name;
+    }
+#undef NAME
+}
+
 TEST_F(SkinWriterTest, SavingIntoAMissingFolderWritesNothingAndSendsNothing)
 {
     ScratchDir dir;

@@ -9,6 +9,7 @@
 #include "wxstowlet/event.h"
 #include "wxstowlet/objectrect.h"
 #include "wxstowlet/scrollbutton.h"
+#include "wxstowlet/settinglist.h"
 #include "wxstowlet/toolobject.h"
 #include "wxstowlet/version.h"
 

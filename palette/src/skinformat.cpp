@@ -39,7 +39,7 @@ constexpr const char* Named(const char* name)
 const char* const kSkinBackgroundElements[SkinStateCount]
     = { "NormalBackground", "HoverBackground", "SelectedBackground" };
 
-const SkinFlagField kSkinRootFlags[7] = {
+const std::initializer_list<SkinFlagField> kSkinRootFlags = {
     SKIN_FLAG(ItemsTransparent, "1"),
     SKIN_FLAG(SelectedItemTransparent, "1"),
     SKIN_FLAG(UseBackground, "1"),
@@ -53,48 +53,36 @@ const SkinGroup kSkinGroups[SkinGroupCount] = {
     {
         "Buttons",
         { SKIN_COLOUR(ButtonHoverColour), SKIN_COLOUR(ButtonNormalColour),
-            SKIN_COLOUR(ButtonSelectedColour), { nullptr, nullptr, nullptr } },
-        3,
-        { SKIN_FLAG(UseButtonBackground, "1"), {}, {} },
-        1,
+            SKIN_COLOUR(ButtonSelectedColour) },
+        { SKIN_FLAG(UseButtonBackground, "1") },
         {},
-        0,
         { &S::GetButtonNormalBackground, &S::GetButtonHoverBackground,
             &S::GetButtonSelectedBackground },
         &S::SetButtonBackground,
         {},
-        0,
     },
     {
         "Tabs",
         { SKIN_COLOUR(TabHoverColour), SKIN_COLOUR(TabNormalColour), SKIN_COLOUR(TabSelectedColour),
             SKIN_COLOUR(TabTextColour) },
-        4,
-        { SKIN_FLAG(UseTabBackground, "1"), {}, {} },
-        1,
+        { SKIN_FLAG(UseTabBackground, "1") },
         { SKIN_SIZE(TabHeight, "20"), SKIN_SIZE(TabSpacing, "1"),
             SKIN_SIZE_WRITTEN_ONLY(TabCaptionSpacing) },
-        3,
         { &S::GetTabNormalBackground, &S::GetTabHoverBackground, &S::GetTabSelectedBackground },
         &S::SetTabBackground,
         { SKIN_FONT(TabNormalFont), SKIN_FONT(TabHoverFont), SKIN_FONT(TabSelectedFont) },
-        3,
     },
     {
         "Items",
         { SKIN_COLOUR(ItemHoverColour), SKIN_COLOUR(ItemNormalColour),
             SKIN_COLOUR(ItemSelectedColour), SKIN_COLOUR(ItemTextColour) },
-        4,
         { SKIN_FLAG(UseItemNormalBackground, "0"), SKIN_FLAG(UseItemHoverBackground, "1"),
             SKIN_FLAG(UseItemSelectedBackground, "1") },
-        3,
         { SKIN_SIZE(ItemHeight, "20"), SKIN_SIZE(ItemSpacing, "1"),
             SKIN_SIZE_WRITTEN_ONLY(ItemCaptionSpacing) },
-        3,
         { &S::GetItemNormalBackground, &S::GetItemHoverBackground, &S::GetItemSelectedBackground },
         &S::SetItemBackground,
         { SKIN_FONT(ItemNormalFont), SKIN_FONT(ItemHoverFont), SKIN_FONT(ItemSelectedFont) },
-        3,
     },
 };
 

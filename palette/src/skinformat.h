@@ -5,6 +5,7 @@
 #ifndef STOWLET_SKINFORMAT_H
 #define STOWLET_SKINFORMAT_H
 
+#include <initializer_list>
 #include <string>
 
 #include <wx/colour.h>
@@ -15,7 +16,7 @@
 
 struct SkinColourField
 {
-    const char* element; // null: the group has no such colour
+    const char* element;
     const wxColour& (wxStowlet::*get)() const;
     void (wxStowlet::*set)(const wxColour&);
 };
@@ -48,18 +49,15 @@ enum SkinState { SkinNormal, SkinHover, SkinSelected, SkinStateCount };
 struct SkinGroup
 {
     const char* element;
-    // In the order written: hover, normal, selected, text (the hover colour comes first).
-    SkinColourField colours[4];
-    int colourCount;
-    SkinFlagField flags[3];
-    int flagCount;
-    SkinSizeField sizes[3]; // height, spacing, caption spacing
-    int sizeCount;
+    // Each list in the order written; the colours hover, normal, selected, text (the hover colour
+    // comes first), the sizes height, spacing, caption spacing, the fonts normal, hover, selected.
+    std::initializer_list<SkinColourField> colours;
+    std::initializer_list<SkinFlagField> flags;
+    std::initializer_list<SkinSizeField> sizes;
     const wxStowletBitmapSet& (wxStowlet::*background[SkinStateCount])() const;
     void (wxStowlet::*setBackground)(
         const wxStowletBitmapSet&, const wxStowletBitmapSet&, const wxStowletBitmapSet&);
-    SkinFontField fonts[3]; // normal, hover, selected
-    int fontCount;
+    std::initializer_list<SkinFontField> fonts;
 };
 
 enum { SkinButtons, SkinTabs, SkinItems, SkinGroupCount };
@@ -67,7 +65,7 @@ enum { SkinButtons, SkinTabs, SkinItems, SkinGroupCount };
 // Buttons, Tabs, Items, in document order.
 extern const SkinGroup kSkinGroups[SkinGroupCount];
 // The root's Flags element, in written order.
-extern const SkinFlagField kSkinRootFlags[7];
+extern const std::initializer_list<SkinFlagField> kSkinRootFlags;
 // NormalBackground, HoverBackground, SelectedBackground.
 extern const char* const kSkinBackgroundElements[SkinStateCount];
 

@@ -194,24 +194,22 @@ void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         bool matched = false;
-        for (int i = 0; i < group.colourCount && !matched; ++i) {
-            const SkinColourField& f = group.colours[i];
-            if ((matched = IsNamed(child, f.element)))
+        for (const SkinColourField& f : group.colours) {
+            if ((matched = IsNamed(child, f.element))) {
                 (m_control.*f.set)(ReadColour(child));
+                break;
+            }
         }
         if (matched)
             continue;
         if (IsNamed(child, "Flags")) {
-            for (int i = 0; i < group.flagCount; ++i) {
-                const SkinFlagField& f = group.flags[i];
+            for (const SkinFlagField& f : group.flags)
                 (m_control.*f.set)(ReadFlag(child, f.attribute, f.readDefault));
-            }
             continue;
         }
-        if (group.sizeCount > 0 && IsNamed(child, "Sizes")) {
+        if (group.sizes.size() > 0 && IsNamed(child, "Sizes")) {
             // Only height and spacing: the caption spacings are written but never read.
-            for (int i = 0; i < group.sizeCount; ++i) {
-                const SkinSizeField& f = group.sizes[i];
+            for (const SkinSizeField& f : group.sizes) {
                 if (f.set)
                     (m_control.*f.set)(ReadNumber(child, f.attribute, f.readDefault));
             }
@@ -225,8 +223,9 @@ void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
                 set.SetRight(child->GetAttribute("Right", wxString()));
             }
         }
-        for (int i = 0; i < group.fontCount && !matched; ++i) {
-            const SkinFontField& f = group.fonts[i];
+        for (const SkinFontField& f : group.fonts) {
+            if (matched)
+                break;
             if ((matched = IsNamed(child, f.element)))
                 (m_control.*f.set)(ReadFont(child));
         }

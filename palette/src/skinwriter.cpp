@@ -114,32 +114,24 @@ wxXmlNode* IconsElement(const char* name, const wxString& path, int width, int h
 wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group, const PathWriter& path)
 {
     wxXmlNode* node = NewElement(group.element);
-    for (int i = 0; i < group.colourCount; ++i) {
-        const SkinColourField& f = group.colours[i];
+    for (const SkinColourField& f : group.colours)
         node->AddChild(ColourElement(f.element, (control.*f.get)()));
-    }
     wxXmlNode* flags = NewElement("Flags");
-    for (int i = 0; i < group.flagCount; ++i) {
-        const SkinFlagField& f = group.flags[i];
+    for (const SkinFlagField& f : group.flags)
         AddFlag(flags, f.attribute, (control.*f.get)());
-    }
     node->AddChild(flags);
-    if (group.sizeCount > 0) {
+    if (group.sizes.size() > 0) {
         wxXmlNode* sizes = NewElement("Sizes");
-        for (int i = 0; i < group.sizeCount; ++i) {
-            const SkinSizeField& f = group.sizes[i];
+        for (const SkinSizeField& f : group.sizes)
             AddNumber(sizes, f.attribute, (control.*f.get)());
-        }
         node->AddChild(sizes);
     }
     for (int state = 0; state < SkinStateCount; ++state) {
         const auto get = group.background[state];
         node->AddChild(BitmapSetElement(kSkinBackgroundElements[state], (control.*get)(), path));
     }
-    for (int i = 0; i < group.fontCount; ++i) {
-        const SkinFontField& f = group.fonts[i];
+    for (const SkinFontField& f : group.fonts)
         node->AddChild(FontElement(f.element, (control.*f.get)()));
-    }
     return node;
 }
 

@@ -1,8 +1,15 @@
 // The docked panes, the File and View menus with their check marks, and the status bar.
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <wx/aui/aui.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include "canvas.h"
@@ -170,4 +177,118 @@ TEST_F(EditorTest, ExitClosesTheFrame)
     RunLoopUntil([&] { return !alive; });
     EXPECT_FALSE(alive);
     frame = nullptr;
+}
+
+namespace {
+
+// What the toolkit writes to standard error meanwhile (GLib's warnings and critical messages go
+// there), read back once it is gone.
+class CapturedStderr
+{
+public:
+    CapturedStderr()
+        : m_file(std::tmpfile())
+        , m_saved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~CapturedStderr()
+    {
+        Stop();
+        std::fclose(m_file);
+    }
+    // The toolkit's warning and critical lines ("Gtk-WARNING **: ...").
+    std::vector<std::string> ToolkitMessages()
+    {
+        Stop();
+        std::vector<std::string> lines;
+        std::rewind(m_file);
+        char line[4096];
+        while (std::fgets(line, sizeof line, m_file)) {
+            const std::string text = line;
+            if (text.find("-WARNING") != std::string::npos
+                || text.find("-CRITICAL") != std::string::npos)
+                lines.push_back(text);
+        }
+        return lines;
+    }
+
+private:
+    void Stop()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+    std::FILE* m_file;
+    int m_saved;
+};
+
+} // namespace
+
+// Squeezing the panes by a sash dragged as far as it goes leaves every widget with a size the
+// toolkit accepts: no warning or critical message.
+TEST_F(EditorTest, SqueezingThePanesRaisesNoToolkitWarnings)
+{
+    auto expectQuiet = [](CapturedStderr& captured, const char* what) {
+        const std::vector<std::string> messages = captured.ToolkitMessages();
+        EXPECT_TRUE(messages.empty())
+            << what << ": " << messages.size() << " messages, the first: " << messages.front();
+    };
+    const int sash = frame->m_manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_SASH_SIZE);
+    wxUIActionSimulator sim;
+    auto drag = [&](const wxPoint& from, const wxPoint& to) {
+        sim.MouseMove(from);
+        Settle();
+        sim.MouseDown();
+        Settle();
+        for (int step = 1; step <= 4; ++step) {
+            sim.MouseMove(from + (to - from) * step / 4);
+            Settle();
+        }
+        sim.MouseUp();
+        Settle();
+    };
+    const wxRect screen = frame->GetScreenRect();
+    {
+        // The sheet's sash to the frame's left edge.
+        CapturedStderr captured;
+        const wxRect sheet = frame->m_propertyGrid->GetParent()->GetScreenRect();
+        const wxRect centre = frame->m_commandPanel->GetScreenRect();
+        const int y = sheet.y + sheet.height / 2;
+        drag(wxPoint((sheet.GetRight() + centre.GetLeft()) / 2, y), wxPoint(screen.x, y));
+        EXPECT_TRUE(RunLoopUntil(
+            [&] { return frame->m_propertyGrid->GetParent()->GetSize().x < sheet.width; }, 2000))
+            << "the sash was not dragged";
+        Settle();
+        expectQuiet(captured, "the sheet's sash dragged to the left");
+    }
+    {
+        // The bottom row's sash to the frame's bottom.
+        CapturedStderr captured;
+        const wxRect centre = frame->m_commandPanel->GetScreenRect();
+        const int logHeight = frame->m_log->GetSize().y;
+        const int x = centre.x + centre.width / 2;
+        drag(wxPoint(x, centre.GetBottom() + 2 + sash / 2), wxPoint(x, screen.GetBottom()));
+        EXPECT_TRUE(RunLoopUntil([&] { return frame->m_log->GetSize().y < logHeight; }, 2000))
+            << "the sash was not dragged";
+        Settle();
+        expectQuiet(captured, "the bottom sash dragged down");
+    }
+    {
+        // And up to the frame's top: the panes above it are squeezed instead.
+        CapturedStderr captured;
+        const wxRect log = frame->m_log->GetScreenRect();
+        const int x = log.x + log.width / 2;
+        const int above = frame->m_commandPanel->GetScreenRect().GetBottom() + 2 + sash / 2;
+        drag(wxPoint(x, above), wxPoint(x, screen.y));
+        EXPECT_TRUE(RunLoopUntil([&] { return frame->m_log->GetSize().y > log.height; }, 2000))
+            << "the sash was not dragged";
+        Settle();
+        expectQuiet(captured, "the bottom sash dragged up");
+    }
 }

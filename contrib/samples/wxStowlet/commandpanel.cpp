@@ -520,8 +520,11 @@ void StowletTestFrame::OnRenameItem(wxCommandEvent&)
 
 void StowletTestFrame::OnDeleteItem(wxCommandEvent&)
 {
-    wxStowletTab* tab = m_palette->GetTab(m_itemTab->GetValue());
-    const int index = m_itemIndex->GetValue();
+    DeleteItemUndoably(m_palette->GetTab(m_itemTab->GetValue()), m_itemIndex->GetValue());
+}
+
+void StowletTestFrame::DeleteItemUndoably(wxStowletTab* tab, int index)
+{
     const wxStowletItem* item = tab ? tab->GetItem(index) : nullptr;
     if (!item)
         return;

@@ -51,6 +51,40 @@ private:
     StowletTestFrame* m_frame;
 };
 
+// The sheet's pane. Squeezed below what its parts need (a sash dragged far, a window manager
+// that ignores the frame's minimum size) it lays them out at that floor and is clipped: a grid
+// given no height makes GTK's scroll bar fail an assertion.
+class SheetPane : public wxPanel
+{
+public:
+    SheetPane(wxWindow* parent, wxWindow* grid)
+        : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(330, 560), wxBORDER_NONE, "panel")
+        , m_grid(grid)
+    {
+    }
+
+    bool Layout() override
+    {
+        wxSizer* sizer = GetSizer();
+        if (!sizer)
+            return false;
+        // The grid's share at least kGridFloor, the help and the preview their minimum heights.
+        wxSize floor(FromDIP(kGridFloor), FromDIP(kGridFloor));
+        for (wxSizerItem* item : sizer->GetChildren())
+            if (item->GetWindow() != m_grid && item->IsShown())
+                floor.y += item->CalcMin().y;
+        wxSize size = GetClientSize();
+        size.IncTo(floor);
+        sizer->SetDimension(wxPoint(0, 0), size);
+        return true;
+    }
+
+    wxWindow* m_grid = nullptr;
+
+private:
+    static constexpr int kGridFloor = 80; // room for GTK's scroll bar, in DIPs
+};
+
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(StowletTestFrame, wxFrame);
@@ -154,8 +188,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     // The sheet's pane: the grid, the selected row's description, the preview of the looks.
     // Created at a size that fits all three, so that no layout ever gives the grid a negative
     // height (the toolkit warns about its scroll bar then).
-    wxPanel* sheetPanel
-        = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(330, 560), wxBORDER_NONE, "panel");
+    SheetPane* sheetPanel = new SheetPane(this, nullptr);
     m_propertyGrid = new wxPropertyGrid(sheetPanel, ID_PROPERTY_GRID, wxDefaultPosition,
         wxSize(330, 400), wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_TOOLBAR | wxTAB_TRAVERSAL);
     m_propertyGrid->SetMinSize(wxSize(330, 400));
@@ -171,6 +204,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     sheetSizer->Add(m_sheetHelp, 0, wxEXPAND | wxALL, 3);
     sheetSizer->Add(m_preview, 0, wxEXPAND);
     sheetPanel->SetSizer(sheetSizer);
+    sheetPanel->m_grid = m_propertyGrid;
 
     // Pane names and captions are keys for the View menu, so they are not translated.
     m_manager.AddPane(sheetPanel,
@@ -180,9 +214,17 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
             .Left()
             .Layer(1)
             .Position(1)
-            .BestSize(wxSize(300, 560)));
+            .BestSize(wxSize(300, 560))
+            .MinSize(wxSize(160, 300)));
+    // Kept out of reach of zero by a sash: GTK's scroll bars fail an assertion below their size.
     m_manager.AddPane(m_log,
-        wxAuiPaneInfo().Name("Event LOG").Caption("Event LOG").Bottom().Layer(1).Position(1));
+        wxAuiPaneInfo()
+            .Name("Event LOG")
+            .Caption("Event LOG")
+            .Bottom()
+            .Layer(1)
+            .Position(1)
+            .MinSize(wxSize(100, 60)));
     m_manager.AddPane(palettePanel,
         wxAuiPaneInfo()
             .Name("Stowlet")
@@ -205,7 +247,18 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
             .Position(0)
             .BestSize(wxSize(360, 100))
             .MinSize(wxSize(100, 60)));
-    m_manager.AddPane(m_commandPanel, wxAuiPaneInfo().Name("Center Pane").CenterPane());
+    m_manager.AddPane(
+        m_commandPanel, wxAuiPaneInfo().Name("Center Pane").CenterPane().MinSize(wxSize(120, 120)));
+    // Shorter than GTK's scroll bar needs (a window manager may ignore the frame's minimum
+    // size), the panel shows none: the toolkit would fail an assertion allocating it.
+    commandPanel->Bind(wxEVT_SIZE, [commandPanel](wxSizeEvent& event) {
+        event.Skip();
+        const wxSize size = event.GetSize();
+        const int floor = commandPanel->FromDIP(60);
+        const wxScrollbarVisibility shown
+            = size.x < floor || size.y < floor ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT;
+        commandPanel->ShowScrollbars(wxSHOW_SB_NEVER, shown);
+    });
     m_manager.Update();
 
     // The sheet is filled only once the panes have their sizes and the control its layout.
@@ -227,7 +280,8 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
         pane->SetDropTarget(new SkinDropTarget(this));
     m_palette->Bind(wxEVT_MOTION, &StowletTestFrame::OnPaletteMotion, this);
     m_log->Bind(wxEVT_CONTEXT_MENU, &StowletTestFrame::OnLogMenu, this);
-    BindPaletteMenu(m_palette);
+    BindPaletteMenu(
+        m_palette, [this](wxStowletTab* tab, int index) { DeleteItemUndoably(tab, index); });
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { TogglePane("Canvas"); }, ID_VIEW_CANVAS);
     Bind(

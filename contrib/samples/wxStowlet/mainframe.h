@@ -116,6 +116,8 @@ public:
     bool IsModified() const;
     const wxString& GetSkinFile() const { return m_skinFile; }
     wxCommandProcessor* GetHistory() const;
+    // Deletes the item as an undoable step (the Items group's Delete, the palette's menu).
+    void DeleteItemUndoably(wxStowletTab* tab, int index);
     // Records a change already made to the control (before and after) as an undoable step.
     void RecordSkinChange(const wxString& name, const SkinState& before);
     // Puts the control and the sheet into state (undo, redo, New skin).

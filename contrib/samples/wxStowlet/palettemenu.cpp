@@ -8,9 +8,10 @@
 
 #include "ids.h"
 
-void BindPaletteMenu(wxStowlet* palette)
+void BindPaletteMenu(
+    wxStowlet* palette, std::function<void(wxStowletTab* tab, int index)> deleteItem)
 {
-    palette->Bind(wxEVT_CONTEXT_MENU, [palette](wxContextMenuEvent& event) {
+    palette->Bind(wxEVT_CONTEXT_MENU, [palette, deleteItem](wxContextMenuEvent& event) {
         // From the keyboard the position is unknown: the selected item of the open tab.
         wxStowletItem* object = nullptr;
         if (event.GetPosition() == wxDefaultPosition) {
@@ -37,6 +38,6 @@ void BindPaletteMenu(wxStowlet* palette)
         if (chosen == ID_ITEM_MENU_RENAME)
             palette->EditCaption(stillItem);
         else if (chosen == ID_ITEM_MENU_DELETE)
-            stillTab->DeleteItem(stillTab->GetItemIndex(stillItem));
+            deleteItem(stillTab, stillTab->GetItemIndex(stillItem));
     });
 }

@@ -121,6 +121,8 @@ wxStowlet::~wxStowlet()
         timer->Stop();
     delete timer;
     timer = nullptr;
+    delete m_dragTimer;
+    m_dragTimer = nullptr;
     delete upButton;
     delete downButton;
     upButton = downButton = nullptr;

@@ -11,13 +11,6 @@
 
 namespace {
 
-// The system's drag threshold on one axis; a toolkit without one gets a few pixels.
-int Threshold(wxSystemMetric metric, const wxWindow* window)
-{
-    const int value = wxSystemSettings::GetMetric(metric, window);
-    return value > 0 ? value : 4;
-}
-
 // The item's icon and caption side by side, as the pointer carries them.
 wxBitmap DragImage(const wxStowlet& c, const wxStowletItem& item)
 {
@@ -43,6 +36,13 @@ wxBitmap DragImage(const wxStowlet& c, const wxStowletItem& item)
 
 } // namespace
 
+int wxStowlet::DragThreshold(bool vertical) const
+{
+    // A toolkit without a threshold gets a few pixels.
+    const int value = wxSystemSettings::GetMetric(vertical ? wxSYS_DRAG_Y : wxSYS_DRAG_X, this);
+    return value > 0 ? value : 4;
+}
+
 bool wxStowlet::DragIfMoved(const wxMouseEvent& event)
 {
     if (m_dragging)
@@ -55,8 +55,7 @@ bool wxStowlet::DragIfMoved(const wxMouseEvent& event)
         return false;
     }
     const wxPoint moved = event.GetPosition() - m_dragOrigin;
-    if (std::abs(moved.x) <= Threshold(wxSYS_DRAG_X, this)
-        && std::abs(moved.y) <= Threshold(wxSYS_DRAG_Y, this))
+    if (std::abs(moved.x) <= DragThreshold(false) && std::abs(moved.y) <= DragThreshold(true))
         return false;
     m_dragItem = nullptr;
     DragItemOut(item);
@@ -93,10 +92,24 @@ void wxStowlet::DragItemOut(wxStowletItem* item)
     wxToolObjectRef<wxStowletItem> dragged(item);
     wxToolObjectRef<wxStowletTab> from(tab);
     m_dragging = true;
-    const wxDragResult result = source.DoDragDrop(wxDrag_CopyOnly);
+    // With the style the control is a drop target of its own items: dropped inside, the item
+    // moves (and the drag reports a move).
+    const bool reorder = HasFlag(wxSTOWLET_REORDER) && !begin.dragData;
+    if (reorder) {
+        InstallReorderTarget();
+        m_dragItemMoving = item;
+        m_movedByDrop = false;
+    }
+    wxDragResult result = source.DoDragDrop(wxDrag_CopyOnly);
     if (!self)
         return; // destroyed while the drag ran
     m_dragging = false;
+    if (reorder) {
+        m_dragItemMoving = nullptr;
+        StopDragTracking();
+        if (m_movedByDrop)
+            result = wxDragMove;
+    }
     if (wxStowletItem* still = dragged) {
         if (still->pressed) {
             still->pressed = false;

@@ -18,6 +18,8 @@ wxDEFINE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_BEGIN_DRAG, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_END_DRAG, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
 
 wxStowletEvent::wxStowletEvent(wxEventType type, int id)
     : wxCommandEvent(type, id)

@@ -43,6 +43,11 @@ int wxStowlet::RowsPerPage() const
 
 void wxStowlet::OnKeyDown(wxKeyEvent& event)
 {
+    // Escape drops a caption's move (with or without the keyboard style).
+    if (m_tabDragging && event.GetKeyCode() == WXK_ESCAPE) {
+        EndTabDrag(wxPoint(), false);
+        return;
+    }
     if (!HasFlag(wxSTOWLET_KEYBOARD)) {
         event.Skip();
         return;

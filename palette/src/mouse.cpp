@@ -50,12 +50,18 @@ void wxStowlet::OnLeftDown(wxMouseEvent& event)
     m_dragOrigin = pos;
     wxStowletItem* pressed = HitTestObject(pos);
     m_dragItem = pressed && !pressed->IsTab() ? pressed : nullptr;
+    // With the style, a press on a caption may become the caption's move.
+    m_pressedCaption = HasFlag(wxSTOWLET_REORDER) && pressed && pressed->IsTab()
+        ? static_cast<wxStowletTab*>(pressed)
+        : nullptr;
     Refresh();
 }
 
 void wxStowlet::OnLeftUp(wxMouseEvent& event)
 {
     m_dragItem = nullptr;
+    EndTabDrag(event.GetPosition(), true);
+    m_pressedCaption = nullptr;
     upButton->pressed = false;
     downButton->pressed = false;
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
@@ -66,6 +72,9 @@ void wxStowlet::OnLeftUp(wxMouseEvent& event)
 
 void wxStowlet::OnMotion(wxMouseEvent& event)
 {
+    // A caption's move goes on while its tab slides open.
+    if (m_pressedCaption && DragTabIfMoved(event))
+        return;
     if (IsAnimating() || DragIfMoved(event))
         return;
     const wxPoint pos = event.GetPosition();

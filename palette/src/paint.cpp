@@ -425,6 +425,7 @@ void wxStowlet::Render(wxDC& dc, const wxRect& updateRect)
         && downButton->rect.y >= upButton->rect.y + upButton->rect.height - 1)
         PaintButton(dc, *this, *downButton, updateRect);
     PaintFocusMark(dc, *this, updateRect);
+    RenderInsertionMark(dc, updateRect);
 }
 
 // --- pre-rendered backgrounds ----------------------------------------------------------------

@@ -41,6 +41,7 @@ int ReadId(const wxXmlNode* node)
 wxStowletXmlHandler::wxStowletXmlHandler()
 {
     XRC_ADD_STYLE(wxSTOWLET_KEYBOARD);
+    XRC_ADD_STYLE(wxSTOWLET_REORDER);
     AddWindowStyles();
 }
 

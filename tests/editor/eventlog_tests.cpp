@@ -171,3 +171,28 @@ TEST_F(EditorTest, ABurstOfNotificationsLeavesThePanelAsItsLastOneAsks)
     EXPECT_EQ(frame->m_itemIcon->GetValue(), item->GetIconIndex());
     EXPECT_EQ(RangeOf(frame->m_itemIndex), "0..29");
 }
+
+TEST_F(EditorTest, MovesAndActivationsHaveLinesOfTheirOwn)
+{
+    ASSERT_TRUE(palette()->HasFlag(wxSTOWLET_REORDER)) << "the editor moves by dragging";
+    wxStowletTab* first = palette()->GetTab(0);
+    const wxString caption = first->GetItem(2)->GetCaption();
+    ASSERT_TRUE(palette()->MoveItem(0, 2, 1, 0));
+    ASSERT_TRUE(palette()->MoveTab(0, 2));
+    Queue(palette(), wxEVT_STOWLET_ITEM_ACTIVATED, first, first->GetItem(0), 0);
+    Queue(palette(), wxEVT_STOWLET_ITEM_MOVED, nullptr, nullptr, 0, 1);
+    Queue(palette(), wxEVT_STOWLET_TAB_MOVED, nullptr, nullptr, 0, 1);
+    Queue(palette(), wxEVT_STOWLET_ITEM_ACTIVATED, first, nullptr, 0);
+    Deliver();
+    const std::vector<std::string> expected = {
+        wxString::Format("ITEM_MOVED: %s (Tab index 0, 2 -> Tab 2, 0)", caption).ToStdString(),
+        "TAB_MOVED: Tab 1 (Tab index 0 -> 2)",
+        wxString::Format("ITEM_ACTIVATED: Tab 1 (%s):ID=%i", first->GetItem(0)->GetCaption(),
+            first->GetItem(0)->GetId())
+            .ToStdString(),
+        "ITEM_MOVED: Error retrieving item",
+        "TAB_MOVED: Error retrieving tab",
+        "ITEM_ACTIVATED: Error retrieving item",
+    };
+    EXPECT_EQ(NewLogLines(), expected);
+}

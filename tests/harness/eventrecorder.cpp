@@ -15,11 +15,13 @@ const wxEventTypeTag<wxStowletEvent>* const kTypes[] = {
     &wxEVT_STOWLET_SKIN_SAVED,
     &wxEVT_STOWLET_END_DRAG,
     &wxEVT_STOWLET_ITEM_ACTIVATED,
+    &wxEVT_STOWLET_ITEM_MOVED,
+    &wxEVT_STOWLET_TAB_MOVED,
 };
 
 const char* const kNames[] = { "TAB_SELECTED", "ITEM_SELECTED", "TABS_SWAPPED", "ITEMS_SWAPPED",
     "TAB_ADDED", "ITEM_ADDED", "TAB_DELETED", "ITEM_DELETED", "SKIN_LOADED", "SKIN_SAVED",
-    "END_DRAG", "ITEM_ACTIVATED" };
+    "END_DRAG", "ITEM_ACTIVATED", "ITEM_MOVED", "TAB_MOVED" };
 
 } // namespace
 
@@ -74,6 +76,7 @@ void EventRecorder::OnEvent(wxStowletEvent& event)
     r.item = event.GetItem();
     r.index = event.GetIndex();
     r.secondIndex = event.GetSecondIndex();
+    r.fromTabIndex = event.GetFromTabIndex();
     r.id = event.GetId();
     r.tabCaption = r.tab ? r.tab->GetCaption() : wxString();
     r.itemCaption = r.item ? r.item->GetCaption() : wxString();

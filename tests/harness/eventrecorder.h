@@ -15,6 +15,7 @@ struct RecordedEvent
     wxStowletItem* item;
     int index;
     int secondIndex;
+    int fromTabIndex; // ITEM_MOVED: the tab the item came from
     int id;
     // What the handler could read at delivery.
     wxString tabCaption; // tab's caption, empty without a tab

@@ -1,5 +1,6 @@
 // The caption editor follows its object through every layout change: the slide, scrolling,
-// reordering, deleting another tab and resizing. Out of view it hides and the edit goes on.
+// reordering and moving, deleting another tab and resizing. Out of view it hides and the edit goes
+// on.
 #include "fixture.h"
 
 namespace {
@@ -130,6 +131,12 @@ TEST_F(EditorFollows, ThroughReorderingDeletingAnotherTabAndResizing)
             [&] { ctrl->DeleteTab(1); } },
         { "SwapItems: the box follows its caption", [&] { return Tab(0)->items[1]; },
             [&] { Tab(0)->SwapItems(1, 4); } },
+        { "MoveItem of an item above it moves it up", [&] { return Tab(0)->items[4]; },
+            [&] { ctrl->MoveItem(0, 1, 0, 8); } },
+        { "MoveItem of another item to another tab", [&] { return Tab(0)->items[4]; },
+            [&] { ctrl->MoveItem(0, 0, 2, 0); } },
+        { "MoveTab moves the edited caption", [&] { return (wxStowletItem*)Tab(0); },
+            [&] { ctrl->MoveTab(0, 1); } },
         { "a narrower control", [&] { return Tab(0)->items[3]; },
             [&] { ctrl->SetSize(120, 300); } },
         { "a shorter control", [&] { return (wxStowletItem*)Tab(2); },

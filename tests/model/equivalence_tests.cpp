@@ -16,6 +16,7 @@ protected:
     void Run(unsigned seed, int steps);
 
     int sizeEvents = 0, handledSizeEvents = 0;
+    bool withMoves = false; // MoveItem and MoveTab among the operations
 
 private:
     // One random operation on both; returns a description for failure messages.
@@ -72,6 +73,21 @@ std::string EquivalenceTest::Step(std::mt19937& rng)
     const int i = Pick(rng, -1, itemCount);
     const int j = Pick(rng, -1, itemCount);
 
+    if (withMoves && tab && Pick(rng, 0, 5) == 0) {
+        if (Pick(rng, 0, 3) == 0) {
+            const int k = Pick(rng, -1, tabCount);
+            what << "MoveTab " << t << " " << k;
+            EXPECT_EQ(ctrl->MoveTab(t, k), ref->MoveTab(t, k));
+        } else {
+            // Mostly within the tab; the far end of another tab's list is a valid place too.
+            const int u = Pick(rng, 0, 2) ? t : Pick(rng, -1, tabCount);
+            const int k = Pick(rng, -1, ctrl->GetTab(u) ? ctrl->GetTab(u)->GetItemCount() : 0);
+            what << "MoveItem " << t << ":" << i << " to " << u << ":" << k;
+            EXPECT_EQ(ctrl->MoveItem(t, i, u, k), ref->MoveItem(t, i, u, k));
+        }
+        StopRealTimer();
+        return what.str();
+    }
     const int op = Pick(rng, 0, 99);
     if (!tab || (op < 8 && (tabCount < 4 || op < 2))) {
         const int id = nextId++;
@@ -233,12 +249,16 @@ void EquivalenceTest::CompareEvents()
         line << e.type << " tab=" << (e.tab && e.tab->alive ? e.tab->caption : wxString())
              << " item=" << (e.item && e.item->alive ? e.item->caption : wxString()) << " "
              << e.index << "," << e.secondIndex;
+        if (e.type == "ITEM_MOVED")
+            line << " from tab " << e.fromTab;
         expected.push_back(line.str());
     }
     for (const RecordedEvent& e : recorder.events) {
         std::ostringstream line;
         line << EventName(e.type) << " tab=" << e.tabCaption << " item=" << e.itemCaption << " "
              << e.index << "," << e.secondIndex;
+        if (e.type == wxEVT_STOWLET_ITEM_MOVED)
+            line << " from tab " << e.fromTabIndex;
         actual.push_back(line.str());
     }
     EXPECT_EQ(actual, expected);
@@ -295,6 +315,15 @@ void EquivalenceTest::Run(unsigned seed, int steps)
 TEST_F(EquivalenceTest, RandomSequencesMatchTheStepByStepModel)
 {
     for (unsigned seed = 1; seed <= 40 && !HasFailure(); ++seed)
+        Run(seed, 250);
+}
+
+// Moves are a removal and an insertion (or swaps of neighbours): the same geometry, selection
+// and notifications, with ITEM_MOVED and TAB_MOVED in place of what the steps would send.
+TEST_F(EquivalenceTest, RandomSequencesWithMovesMatchTheModel)
+{
+    withMoves = true;
+    for (unsigned seed = 101; seed <= 130 && !HasFailure(); ++seed)
         Run(seed, 250);
 }
 

@@ -1,6 +1,7 @@
 #include "reference.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace reference {
 
@@ -214,6 +215,100 @@ bool Model::SwapItems(Tab* tab, int index1, int index2)
     else if (tab->selectedIndex == index2)
         tab->selectedIndex = index1;
     Send("ITEMS_SWAPPED", tab, nullptr, index1, index2);
+    return true;
+}
+
+bool Model::MoveItem(int fromTab, int fromIndex, int toTab, int toIndex)
+{
+    Tab* from = TabAt(fromTab);
+    Tab* to = TabAt(toTab);
+    if (!from || !to || fromIndex < 0 || fromIndex >= int(from->items.size()))
+        return false;
+    Item* item = from->items[fromIndex];
+    const int limit = int(to->items.size()) - (from == to ? 1 : 0);
+    if (!item->movable || toIndex < 0 || toIndex > limit)
+        return false;
+    if (from == to) {
+        // Neighbours swapped one pair at a time, as SwapItems does but with the items
+        // themselves changing places: each keeps its identity, the cells stay with the places.
+        const int step = fromIndex < toIndex ? 1 : -1;
+        for (int i = fromIndex; i != toIndex; i += step) {
+            Item* a = from->items[i];
+            Item* b = from->items[i + step];
+            std::swap(a->rect, b->rect);
+            a->hover = b->hover = false;
+            std::swap(from->items[i], from->items[i + step]);
+            if (from->selectedIndex == i)
+                from->selectedIndex = i + step;
+            else if (from->selectedIndex == i + step)
+                from->selectedIndex = i;
+        }
+        UpdateVisibleRange(from);
+        Send("ITEM_MOVED", to, item, toIndex, fromIndex);
+        events.back().fromTab = fromTab;
+        return true;
+    }
+    // The removal: each later item steps into its predecessor's cell.
+    const bool wasSelected = from->selectedIndex == fromIndex;
+    if (wasSelected)
+        from->selectedIndex = -1;
+    else if (from->selectedIndex > fromIndex)
+        --from->selectedIndex;
+    if (from->hoverIndex == fromIndex)
+        from->hoverIndex = -1;
+    else if (from->hoverIndex > fromIndex)
+        --from->hoverIndex;
+    wxRect vacated = item->rect;
+    from->items.erase(from->items.begin() + fromIndex);
+    for (size_t i = fromIndex; i < from->items.size(); ++i)
+        std::swap(from->items[i]->rect, vacated);
+    // The insertion: a new cell after the last, then each item from toIndex on steps into its
+    // successor's.
+    const int n = int(to->items.size());
+    wxRect cell(CellPosition(to, n), CellSize(to));
+    to->items.insert(to->items.begin() + toIndex, item);
+    for (int i = n; i > toIndex; --i)
+        std::swap(to->items[i]->rect, cell);
+    item->rect = cell;
+    item->parentTab = to;
+    item->hover = false;
+    if (to->hoverIndex >= toIndex)
+        ++to->hoverIndex;
+    if (item->selected) {
+        if (to->selectedIndex >= 0 && to->selectedIndex < n)
+            SelectItem(
+                to->items[to->selectedIndex + (to->selectedIndex >= toIndex ? 1 : 0)], false);
+        to->selectedIndex = toIndex;
+    } else if (to->selectedIndex >= toIndex) {
+        ++to->selectedIndex;
+    }
+    UpdateVisibleRange(from);
+    UpdateVisibleRange(to);
+    Send("ITEM_MOVED", to, item, toIndex, fromIndex);
+    events.back().fromTab = fromTab;
+    const int remaining = int(from->items.size());
+    if (wasSelected && item->selected && remaining > 0 && showSelectionAlways) {
+        const int candidate = std::min(fromIndex, remaining - 1);
+        from->selectedIndex = candidate;
+        SelectItem(from->items[candidate], true);
+        EnsureVisible(from, candidate);
+    }
+    return true;
+}
+
+bool Model::MoveTab(int from, int to)
+{
+    if (!TabAt(from) || !TabAt(to))
+        return false;
+    Tab* tab = tabs[from];
+    // A move onto itself lays out as a swap with itself does.
+    const int step = from < to ? 1 : -1;
+    if (from == to)
+        SwapTabs(from, to);
+    for (int i = from; i != to; i += step)
+        SwapTabs(i, i + step);
+    events.resize(events.size() - std::max(1, std::abs(to - from)));
+    Send("TAB_MOVED", tab, nullptr, to, from);
     return true;
 }
 

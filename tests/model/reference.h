@@ -47,6 +47,7 @@ struct Event
     Tab* tab;
     Item* item;
     int index, secondIndex;
+    int fromTab = 0; // ITEM_MOVED only
 };
 
 class Model
@@ -79,6 +80,10 @@ public:
     bool DeleteItem(Tab* tab, int index);
     bool SwapItems(Tab* tab, int index1, int index2);
     void UpdateNewItem(Tab* tab, int index);
+    // A removal from one place and an insertion at another, each walking the items it passes.
+    bool MoveItem(int fromTab, int fromIndex, int toTab, int toIndex);
+    // The tab carried to its place by swaps of neighbours.
+    bool MoveTab(int from, int to);
 
     void LayoutTabs(bool force, bool layoutItems);
     void UpdateLayout();

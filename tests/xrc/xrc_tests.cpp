@@ -108,7 +108,7 @@ TEST_F(XrcTest, ResourceFileGivesTheControlBuiltInCode)
     // The same content through the programming interface, beside it.
     wxPanel* side = new wxPanel(frame, wxID_ANY, wxPoint(200, 0), wxSize(200, 340));
     wxStowlet* built = new wxStowlet(side, wxID_ANY, wxPoint(4, 6), wxSize(170, 320),
-        wxBORDER_NONE | wxWANTS_CHARS | wxSTOWLET_KEYBOARD);
+        wxBORDER_NONE | wxWANTS_CHARS | wxSTOWLET_KEYBOARD | wxSTOWLET_REORDER);
     recorders[1].Attach(side, built);
     ASSERT_TRUE(built->LoadSkin(kMeadow));
     wxSetWorkingDirectory(cwd);

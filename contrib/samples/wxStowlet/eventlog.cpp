@@ -321,3 +321,48 @@ void StowletTestFrame::OnEndDrag(wxStowletEvent& event)
     LogLine({ item ? item->GetCaption() : wxString(_("(item gone)")),
         wxString::Format(_(" (result = %s)"), DragResultName(event.GetDragResult())) });
 }
+
+// ---- activation and moves ------------------------------------------------------------------
+
+void StowletTestFrame::OnItemActivated(wxStowletEvent& event)
+{
+    Log(_("ITEM_ACTIVATED: "));
+    const wxStowletTab* tab = event.GetTab();
+    const wxStowletItem* item = event.GetItem();
+    if (!tab || !item) {
+        LogLine({ _("Error retrieving item") });
+        return;
+    }
+    LogLine({ tab->GetCaption(), " (", item->GetCaption(), ")",
+        wxString::Format(":ID=%i", item->GetId()) });
+}
+
+void StowletTestFrame::OnItemMoved(wxStowletEvent& event)
+{
+    // Tab counts change with a move between tabs: the panel's ranges follow.
+    RequestPanelSync();
+    Log(_("ITEM_MOVED: "));
+    const wxStowletTab* to = event.GetTab();
+    const wxStowletItem* item = event.GetItem();
+    if (!to || !item) {
+        LogLine({ _("Error retrieving item") });
+        return;
+    }
+    // The old tab by its index then: it may have moved since.
+    LogLine({ item->GetCaption(),
+        wxString::Format(_(" (Tab index %i, %i -> %s, %i)"), event.GetFromTabIndex(),
+            event.GetSecondIndex(), to->GetCaption(), event.GetIndex()) });
+}
+
+void StowletTestFrame::OnTabMoved(wxStowletEvent& event)
+{
+    RequestPanelSync();
+    Log(_("TAB_MOVED: "));
+    const wxStowletTab* tab = event.GetTab();
+    if (!tab) {
+        LogLine({ _("Error retrieving tab") });
+        return;
+    }
+    LogLine({ tab->GetCaption(),
+        wxString::Format(_(" (Tab index %i -> %i)"), event.GetSecondIndex(), event.GetIndex()) });
+}

@@ -247,6 +247,9 @@ private:
     void OnSkinSaved(wxStowletEvent& event);
     void OnBeginDrag(wxStowletEvent& event);
     void OnEndDrag(wxStowletEvent& event);
+    void OnItemActivated(wxStowletEvent& event);
+    void OnItemMoved(wxStowletEvent& event);
+    void OnTabMoved(wxStowletEvent& event);
     void Log(const wxString& text);
     // The log's text and the command panel's fields as the handlers want them: written to the
     // widgets once, after the notifications queued with them, so that a burst (the demo content

@@ -31,6 +31,14 @@ enum { wxSTOWLET_TIMER_ID = 11001 };
 // handles the navigation keys while it has the focus and shows a focus mark.
 enum { wxSTOWLET_KEYBOARD = 0x0002 };
 
+// Window style bit, off by default for the same reason: items and tabs are moved by dragging
+// them inside the control (an item between two others or onto another tab's caption, a caption
+// between two others), with an insertion mark, hover-to-open and scrolling at the edges.
+enum { wxSTOWLET_REORDER = 0x0004 };
+
+// Id of the timer that opens a hovered caption and scrolls near the edges during a drag.
+enum { wxSTOWLET_DRAG_TIMER_ID = 11002 };
+
 // The palette control window. Tabs are added with AddTab and items with wxStowletTab::AddItem;
 // every change of the structure and every skin load and save is reported as a wxStowletEvent,
 // queued and delivered from the event loop. The look is the skin: the settings below, saved
@@ -88,6 +96,27 @@ public:
     // --- dragging items out ----------------------------------------------------------------
     // True while an item's drag runs (the toolkit's drag loop has the mouse).
     bool IsDragging() const { return m_dragging; }
+
+    // --- moving items and tabs -------------------------------------------------------------
+    // Moves the item at fromIndex of tab fromTab so that it ends at toIndex of tab toTab
+    // (0..count-1 within one tab, 0..count into another). Places keep their cells, as a removal
+    // and an insertion would leave them: the items passed over take their neighbours' cells and
+    // another tab gains a cell after its last. The item keeps its contents and its selection:
+    // selected, it becomes its new tab's selected item, and its old tab selects a replacement
+    // (queuing ITEM_SELECTED after ITEM_MOVED) when ShowSelectionAlways is set. False, with
+    // nothing changed, for an index out of range, an item that is not movable or one under
+    // caption edit. Queues ITEM_MOVED, also for a move onto itself.
+    bool MoveItem(int fromTab, int fromIndex, int toTab, int toIndex);
+    // Moves the tab at from so that it ends at index to, the tabs between moving up or down by
+    // one, as a series of SwapTabs of neighbours would. The open tab stays open. False when
+    // either index has no tab. Queues TAB_MOVED, also for a move onto itself.
+    bool MoveTab(int from, int to);
+    // While a drag with wxSTOWLET_REORDER is over the control: the line between two items or
+    // two captions where a drop would land. Empty otherwise, also while the drop would land on
+    // a caption, which then shows its hover look (GetDropCaption).
+    wxRect GetInsertionMarkRect() const { return m_insertionMark; }
+    wxStowletTab* GetDropCaption() const { return m_dropCaption; } // the caption a drop would hit
+    bool IsMovingTab() const { return m_tabDragging; } // a caption is being dragged
 
     // --- keyboard (wxSTOWLET_KEYBOARD) ------------------------------------------------------
     // Where the focus mark is drawn: the open tab's selected item (clipped to the item area),
@@ -528,6 +557,44 @@ private:
     bool DragIfMoved(const wxMouseEvent& event);
     // Sends BEGIN_DRAG and, unless vetoed, runs the drag; queues END_DRAG after the drop.
     void DragItemOut(wxStowletItem* item);
+
+    // reorder.cpp: moving by dragging (wxSTOWLET_REORDER). An item's drag is the drag-out one,
+    // with the control as a drop target of its own items (ReorderTarget); a caption's drag
+    // captures the mouse and stays inside.
+    friend class wxStowletReorderTarget;
+    struct DropPlace
+    {
+        wxStowletTab* tab = nullptr; // where the item would go; null: nowhere
+        int index = -1; // its index there after the move
+        wxRect mark; // the insertion line; empty for a drop on tab's caption
+    };
+    DropPlace ItemDropPlace(const wxPoint& point) const;
+    int TabDropSlot(const wxPoint& point) const; // 0..count: before which tab a caption goes
+    wxRect TabSlotMark(int slot) const;
+    // Shows mark and caption as the drop target (null: none), repainting what changed.
+    void ShowDropTarget(const wxRect& mark, wxStowletTab* caption);
+    void InstallReorderTarget(); // unless the host has a drop target of its own on the control
+    // The drag's pointer moved to point (client coordinates): hover-to-open and edge scrolling.
+    void TrackDragPointer(const wxPoint& point);
+    void StopDragTracking();
+    void OnDragTimer(wxTimerEvent& event);
+    // Caption drags, from the mouse handlers: true when the event belongs to the drag.
+    bool DragTabIfMoved(const wxMouseEvent& event);
+    bool EndTabDrag(const wxPoint& point, bool drop);
+    void OnTabDragCaptureLost(wxMouseCaptureLostEvent& event);
+    void RenderInsertionMark(wxDC& dc, const wxRect& updateRect) const;
+
+    int DragThreshold(bool vertical) const; // the system's drag threshold on one axis
+    wxToolObjectRef<wxStowletItem> m_dragItemMoving; // the item whose drag runs, with the style
+    wxToolObjectRef<wxStowletTab> m_pressedCaption; // a press on a caption, until released
+    bool m_tabDragging = false;
+    bool m_movedByDrop = false; // the running item drag was dropped inside and moved the item
+    wxRect m_insertionMark;
+    wxToolObjectRef<wxStowletTab> m_dropCaption;
+    wxTimer* m_dragTimer = nullptr; // made by the first drag that needs it; owned
+    wxPoint m_dragPointer; // where the drag's pointer is, client coordinates
+    wxToolObjectRef<wxStowletTab> m_hoverOpen; // the closed tab under the pointer
+    long long m_hoverOpenSince = 0; // since when (milliseconds)
 
     // One member m_<member> for each entry of WXSTOWLET_SETTINGS (wxstowlet/settinglist.h).
     WXSTOWLET_SETTINGS(WXSTOWLET_SETTING_MEMBER)

@@ -1,4 +1,4 @@
-// The control's notifications: one command event class, thirteen event types. Queued on the
+// The control's notifications: one command event class, fifteen event types. Queued on the
 // control's event handler and delivered from the event loop after the operation that raised
 // them; only BEGIN_DRAG is sent at once, so that its handler can veto the drag.
 #ifndef WXSTOWLET_EVENT_H
@@ -57,7 +57,13 @@ public:
     void SetDragData(wxDataObject* data) { dragData.reset(data); } // takes ownership
     wxDataObject* GetDragData() const { return dragData.get(); }
     //@}
-    // END_DRAG: what the drop target did with the data (wxDragNone when it refused it).
+    // ITEM_MOVED: the index of the tab the item came from (GetTab is the tab it went to).
+    //@{
+    int GetFromTabIndex() const { return int(GetExtraLong()); }
+    void SetFromTabIndex(int value) { SetExtraLong(value); }
+    //@}
+    // END_DRAG: what the drop target did with the data (wxDragNone when it refused it);
+    // wxDragMove when the item was dropped inside the control and moved there.
     //@{
     wxDragResult GetDragResult() const { return dragResult; }
     void SetDragResult(wxDragResult value) { dragResult = value; }
@@ -89,6 +95,9 @@ typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
 //   BEGIN_DRAG     tab, item, index: the item's, secondIndex: the tab's; sent, not queued
 //   END_DRAG       the same, and the drag result
 //   ITEM_ACTIVATED tab, item, index: Enter, Space or a double click on the item
+//   ITEM_MOVED     tab: the item's tab now, item, index: its index now, secondIndex: its former
+//                  index, GetFromTabIndex: the index of its former tab
+//   TAB_MOVED      tab, index: its index now, secondIndex: its former index
 //@{
 wxDECLARE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
@@ -103,6 +112,8 @@ wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_BEGIN_DRAG, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_END_DRAG, wxStowletEvent);
 wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
+wxDECLARE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
 //@}
 
 // Static event table entries, bound by window id: EVT_STOWLET(type, id, fn) for any type, and
@@ -122,6 +133,8 @@ wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
 #define EVT_STOWLET_BEGIN_DRAG(id, fn) EVT_STOWLET(wxEVT_STOWLET_BEGIN_DRAG, id, fn)
 #define EVT_STOWLET_END_DRAG(id, fn) EVT_STOWLET(wxEVT_STOWLET_END_DRAG, id, fn)
 #define EVT_STOWLET_ITEM_ACTIVATED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_ACTIVATED, id, fn)
+#define EVT_STOWLET_ITEM_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_MOVED, id, fn)
+#define EVT_STOWLET_TAB_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_MOVED, id, fn)
 //@}
 
 #endif

@@ -116,8 +116,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
     if (leftSelection && from->GetItemCount() > 0 && m_showSelectionAlways) {
         // As after deleting the selected item: the item now in its place, or the last one.
         const int candidate = std::min(fromIndex, from->GetItemCount() - 1);
-        from->selectedIndex = candidate;
-        from->items[candidate]->Select(true);
+        from->SetSelectedIndex(candidate, true);
         from->EnsureVisible(candidate);
     }
     PlaceEditor();
@@ -250,16 +249,12 @@ void wxStowlet::ShowDropTarget(const wxRect& mark, wxStowletTab* caption)
     wxStowletTab* shown = m_dropCaption;
     if (caption == shown)
         return;
-    // The target caption shows its hover look; a motion outside the drag sets the flags anew.
-    if (shown && shown->hover) {
-        shown->hover = false;
-        shown->RefreshObject();
-    }
+    // The target caption shows its hover look; a motion after the drag sets the flags anew.
+    if (shown)
+        shown->SetCaptionHover(false);
     m_dropCaption = caption;
-    if (caption && !caption->hover) {
-        caption->hover = true;
-        caption->RefreshObject();
-    }
+    if (caption)
+        caption->SetCaptionHover(true);
 }
 
 void wxStowlet::RenderInsertionMark(wxDC& dc, const wxRect& updateRect) const

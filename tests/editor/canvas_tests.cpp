@@ -1,8 +1,11 @@
 // The Canvas pane: palette items dragged onto it through the X server arrive with their data and
-// are drawn there; the log writes the two drag lines; the View menu hides and shows the pane.
+// are drawn there; the log writes the two drag lines; the View menu hides and shows the pane; an
+// item dropped back inside the palette moves there instead.
 #include <atomic>
 
 #include <wx/dcmemory.h>
+#include <wx/dnd.h>
+#include <wx/frame.h>
 
 #include "canvas.h"
 #include "dragdriver.h"
@@ -95,4 +98,60 @@ TEST_F(EditorTest, TheViewMenuHidesAndShowsTheCanvas)
     ChooseMenu(ID_VIEW_CANVAS);
     EXPECT_TRUE(MenuChecked(ID_VIEW_CANVAS));
     EXPECT_TRUE(frame->m_canvas->IsShown());
+}
+
+// The editor's palette moves items by dragging: dropped back inside, an item moves instead of
+// leaving, and a skin file dropped on the palette afterwards still reaches the frame.
+TEST_F(EditorTest, AnItemDroppedInsideThePaletteMovesThereAndSkinsStillLoad)
+{
+    if (!CanDragThroughXServer())
+        GTEST_SKIP() << "xdotool is needed to drag through the X server";
+    wxStowletTab* tab = palette()->GetSelectedTab();
+    ASSERT_TRUE(tab && tab->GetItemCount() > 8);
+    wxStowletItem* item = tab->GetItem(2);
+    std::atomic<bool> begun { false };
+    auto onBegin = [&](wxStowletEvent& event) {
+        begun = true;
+        event.Skip();
+    };
+    palette()->Bind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    MarkLog();
+    const wxRect cell = item->GetControlRect();
+    const wxRect sixth = tab->GetItem(6)->GetControlRect();
+    DragThroughXServer(palette()->ClientToScreen(wxPoint(cell.x + 30, cell.y + cell.height / 2)),
+        palette()->ClientToScreen(wxPoint(sixth.x + 30, sixth.y + 3)),
+        [&] { return begun.load(); });
+    RunLoopUntil([&] { return !palette()->IsDragging(); });
+    Deliver();
+    palette()->Unbind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    EXPECT_EQ(tab->GetItemIndex(item), 5);
+    EXPECT_TRUE(frame->m_canvas->GetPlaced().empty());
+    const std::vector<std::string> lines = NewLogLines();
+    const std::string moved = wxString::Format("ITEM_MOVED: %s (Tab index %d, 2 -> %s, 5)",
+        item->GetCaption(), palette()->GetTabIndex(tab), tab->GetCaption())
+                                  .ToStdString();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), moved), lines.end()) << moved;
+
+    // A file dragged from another window onto the palette, which refuses it.
+    wxFrame* source = new wxFrame(nullptr, wxID_ANY, "source", wxPoint(0, 0), wxSize(160, 120));
+    std::atomic<bool> dragging { false };
+    source->Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
+        if (!event.LeftIsDown() || dragging)
+            return;
+        dragging = true;
+        wxFileDataObject data;
+        data.AddFile(STOWLET_RES_DIR "/skins/meadow.xml");
+        wxDropSource drag(data, source);
+        drag.DoDragDrop(wxDrag_CopyOnly);
+    });
+    source->Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return source->IsShownOnScreen(); }));
+    Settle();
+    DragThroughXServer(source->ClientToScreen(wxPoint(40, 30)),
+        palette()->ClientToScreen(wxPoint(sixth.x + 30, sixth.y + 3)),
+        [&] { return dragging.load(); });
+    RunLoopUntil([&] { return !frame->GetSkinFile().empty(); });
+    Deliver();
+    source->Destroy();
+    EXPECT_TRUE(frame->GetSkinFile().EndsWith("meadow.xml")) << frame->GetSkinFile();
 }

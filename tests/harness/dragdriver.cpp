@@ -34,6 +34,12 @@ bool CanDragThroughXServer() { return std::system("xdotool version >/dev/null 2>
 void DragThroughXServer(const wxPoint& start, const wxPoint& end,
     const std::function<bool()>& started, const std::function<bool()>& arrived)
 {
+    DragAlongThroughXServer(start, started, { { end, arrived } });
+}
+
+void DragAlongThroughXServer(
+    const wxPoint& start, const std::function<bool()>& started, const std::vector<DragStop>& stops)
+{
     wxUIActionSimulator sim;
     sim.MouseMove(start);
     RunLoopUntil([&] { return wxGetMousePosition() == start; }, 2000);
@@ -45,17 +51,21 @@ void DragThroughXServer(const wxPoint& start, const wxPoint& end,
         // Straight down out of the pressed object, well past any drag threshold.
         MoveTo(start + wxPoint(0, 16));
         if (WaitFor(started, 3000)) {
-            for (int step = 1; step <= 5; ++step)
-                MoveTo(start + (end - start) * step / 5);
-            if (arrived)
-                WaitFor(arrived, 1500);
-            MoveTo(end + wxPoint(1, 1));
-            MoveTo(end);
+            wxPoint from = start + wxPoint(0, 16);
+            for (const DragStop& stop : stops) {
+                for (int step = 1; step <= 5; ++step)
+                    MoveTo(from + (stop.at - from) * step / 5);
+                if (stop.reached)
+                    WaitFor(stop.reached, 3000);
+                from = stop.at;
+            }
+            MoveTo(from + wxPoint(1, 1));
+            MoveTo(from);
         }
         (void)std::system("xdotool mouseup 1");
         finished = true;
     });
-    RunLoopUntil([&] { return finished.load(); }, 15000);
+    RunLoopUntil([&] { return finished.load(); }, 20000);
     driver.join();
     Settle();
 }

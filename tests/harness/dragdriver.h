@@ -3,6 +3,7 @@
 #define STOWLET_TEST_DRAGDRIVER_H
 
 #include <functional>
+#include <vector>
 
 #include <wx/gdicmn.h>
 
@@ -17,5 +18,16 @@ bool CanDragThroughXServer();
 // call from another thread (read atomics). Returns once the button is up again.
 void DragThroughXServer(const wxPoint& start, const wxPoint& end,
     const std::function<bool()>& started, const std::function<bool()>& arrived = nullptr);
+
+// One stop of a longer drag: the pointer goes there in a few steps, then waits (bounded) until
+// reached() says the control has seen it there (null: no wait).
+struct DragStop
+{
+    wxPoint at; // screen coordinates
+    std::function<bool()> reached;
+};
+// The same drag through several stops, released at the last one.
+void DragAlongThroughXServer(
+    const wxPoint& start, const std::function<bool()>& started, const std::vector<DragStop>& stops);
 
 #endif

@@ -276,10 +276,11 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
         m_recent->Load(*config);
     CreateMenuBar();
     CreateEditorStatusBar();
-    // GTK delivers a drop to the widget under the pointer: the panes take skins too.
+    // GTK delivers a drop to the widget under the pointer: the panes take skins too. The palette
+    // is the drop target of its own items (it moves them); a skin dropped there, which it
+    // refuses, goes on to the frame's target behind it.
     SetDropTarget(new SkinDropTarget(this));
-    for (wxWindow* pane : { static_cast<wxWindow*>(m_palette),
-             static_cast<wxWindow*>(m_commandPanel), m_propertyGrid->GetParent() })
+    for (wxWindow* pane : { static_cast<wxWindow*>(m_commandPanel), m_propertyGrid->GetParent() })
         pane->SetDropTarget(new SkinDropTarget(this));
     m_palette->Bind(wxEVT_MOTION, &StowletTestFrame::OnPaletteMotion, this);
     m_log->Bind(wxEVT_CONTEXT_MENU, &StowletTestFrame::OnLogMenu, this);

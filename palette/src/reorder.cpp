@@ -309,9 +309,11 @@ public:
         const int fromTab = m_control->GetTabIndex(source);
         const int fromIndex = source->GetItemIndex(item);
         const int toTab = m_control->GetTabIndex(place.tab);
-        if ((fromTab != toTab || fromIndex != place.index)
-            && m_control->MoveItem(fromTab, fromIndex, toTab, place.index))
-            m_control->m_movedByDrop = true;
+        // Dropped where it already is: nothing happened, and the drag says so.
+        if ((fromTab == toTab && fromIndex == place.index)
+            || !m_control->MoveItem(fromTab, fromIndex, toTab, place.index))
+            return wxDragNone;
+        m_control->m_movedByDrop = true;
         return def;
     }
 

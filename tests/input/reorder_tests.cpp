@@ -1,6 +1,7 @@
 // Moving by dragging (wxSTOWLET_REORDER) through the X server: an item dropped between two items
 // of its tab, on another tab's caption, or into a tab its hovering opened; a caption dropped
-// between two others; and the same drag still leaving the palette for a target beside it.
+// between two others; the items scrolling near the area's edge; and the same drag still leaving
+// the palette for a target beside it.
 #include <atomic>
 
 #include <wx/dcmemory.h>
@@ -31,6 +32,8 @@ public:
         open = m_control->GetTabIndex(m_control->GetSelectedTab());
         animating = m_control->IsAnimating();
         dragging = m_control->IsDragging() || m_control->IsMovingTab();
+        if (wxStowletTab* tab = m_control->GetSelectedTab())
+            firstItemY = tab->GetItemCount() ? tab->items[0]->rect.y : 0;
         if (!mark.IsEmpty() && !markDrawn) {
             // The mark as painting draws it, in the item text colour.
             const wxSize size = m_control->GetClientSize();
@@ -47,7 +50,7 @@ public:
         }
     }
 
-    std::atomic<int> markY { -1 }, dropCaption { -1 }, open { -1 };
+    std::atomic<int> markY { -1 }, dropCaption { -1 }, open { -1 }, firstItemY { 0 };
     std::atomic<bool> animating { false }, dragging { false }, markDrawn { false };
 
 private:
@@ -208,6 +211,20 @@ TEST_F(Reorder, TheSameDragStillLeavesThePalette)
     EXPECT_EQ(tab0->GetItemIndex(item), 5) << "nothing moved";
     EXPECT_EQ(recorder.Count(wxEVT_STOWLET_ITEM_MOVED), 0);
     EXPECT_TRUE(ctrl->GetInsertionMarkRect().IsEmpty());
+}
+
+TEST_F(Reorder, NearTheBottomOfTheOpenAreaTheItemsScroll)
+{
+    wxStowletItem* item = tab0->items[0];
+    const int bottom = tab0->GetItemArea().GetBottom();
+    // Held just above the area's bottom edge until the items have scrolled a few steps.
+    Drag(CentreOf(item), { { wxPoint(80, bottom - 4), [&] { return mirror->firstItemY < -60; } } });
+    EXPECT_LT(FirstItemY(), -60) << "the items stay where the drag scrolled them";
+    const int index = tab0->GetItemIndex(item);
+    EXPECT_GT(index, 12) << "dropped past the rows shown before the scrolling";
+    const wxRect cell = item->GetControlRect();
+    EXPECT_LE(cell.y, bottom + 1);
+    EXPECT_GE(cell.GetBottom(), bottom - 24) << "it landed at the bottom of the open area";
 }
 
 } // namespace

@@ -14,6 +14,14 @@
 #include "wxstowlet/dataobject.h"
 #include "wxstowlet/event.h"
 
+// The style bit must stay clear of the window styles a control is made with.
+static_assert((wxSTOWLET_REORDER
+                  & (wxSTOWLET_KEYBOARD | wxBORDER_MASK | wxWANTS_CHARS | wxTAB_TRAVERSAL
+                      | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxVSCROLL | wxHSCROLL
+                      | wxALWAYS_SHOW_SB | wxTRANSPARENT_WINDOW | wxPOPUP_WINDOW))
+        == 0,
+    "wxSTOWLET_REORDER clashes with a window style");
+
 namespace {
 
 // A closed tab's caption hovered this long during a drag opens (milliseconds).

@@ -3,6 +3,7 @@
 // between two others; the items scrolling near the area's edge; and the same drag still leaving
 // the palette for a target beside it.
 #include <atomic>
+#include <cstdlib>
 
 #include <wx/dcmemory.h>
 #include <wx/dnd.h>
@@ -225,6 +226,23 @@ TEST_F(Reorder, NearTheBottomOfTheOpenAreaTheItemsScroll)
     const wxRect cell = item->GetControlRect();
     EXPECT_LE(cell.y, bottom + 1);
     EXPECT_GE(cell.GetBottom(), bottom - 24) << "it landed at the bottom of the open area";
+}
+
+TEST_F(Reorder, EscapeDropsACaptionsMove)
+{
+    std::atomic<bool> pressed { false };
+    Drag(CentreOf(tab0), { { wxPoint(60, 271), [&] {
+                                if (mirror->markY.load() != 278)
+                                    return false;
+                                if (!pressed.exchange(true))
+                                    (void)std::system("xdotool key Escape");
+                                return !mirror->dragging.load();
+                            } } });
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(ctrl->GetTab(0), tab0) << "nothing moved";
+    EXPECT_FALSE(ctrl->IsMovingTab());
+    EXPECT_TRUE(ctrl->GetInsertionMarkRect().IsEmpty());
+    EXPECT_EQ(recorder.Count(wxEVT_STOWLET_TAB_MOVED), 0);
 }
 
 } // namespace

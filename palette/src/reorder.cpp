@@ -212,10 +212,11 @@ wxStowlet::DropPlace wxStowlet::ItemDropPlace(const wxPoint& point) const
     } else {
         place.mark = wxRect(area.x, area.y, area.width, 2);
     }
+    // A line beyond the area (the slot lies past a partly shown item) sits on its edge.
+    const int y = place.mark.y;
     place.mark.Intersect(area);
     if (place.mark.IsEmpty())
-        place.mark = wxRect(area.x,
-            place.mark.y < area.y + area.height / 2 ? area.y : area.GetBottom() - 1, area.width, 2);
+        place.mark = wxRect(area.x, y < area.y ? area.y : area.GetBottom() - 1, area.width, 2);
     return place;
 }
 

@@ -7,6 +7,8 @@
 #include "fuzzsupport.h"
 #include "imageloader.h"
 
+using namespace wxStowletInternal;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzInitialise();

@@ -26,7 +26,8 @@ version=$(sed -n 's/.*WXSTOWLET_VERSION_STRING "\(.*\)".*/\1/p' "$generated/wxst
 {
   cat "$here/Doxyfile"
   echo "PROJECT_NUMBER = $version"
-  echo "INPUT = $src/palette/include/wxstowlet $generated/wxstowlet $out/mainpage.md"
+  # The generated export headers hold only the macros that mark what the library exports.
+  echo "INPUT = $src/palette/include/wxstowlet $generated/wxstowlet/version.h $out/mainpage.md"
   echo "USE_MDFILE_AS_MAINPAGE = $out/mainpage.md"
   echo "STRIP_FROM_PATH = $src/palette/include $generated"
   echo "FILTER_PATTERNS = *.h=$here/filter.sh"

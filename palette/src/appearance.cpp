@@ -9,6 +9,8 @@
 #include "settingkinds.h"
 #include "wxstowlet/control.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 // Cuts a strip into icons of imageWidth x imageHeight from the left; the last piece may be

@@ -2,6 +2,8 @@
 #include "wxstowlet/bitmapset.h"
 #include "devicebitmap.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 // A non-empty path is stored and loaded; an empty one clears both.

@@ -9,6 +9,8 @@
 #include "devicebitmap.h"
 #include "wxstowlet/bitmapset.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 int PieceWidth(const wxBitmap& piece) { return piece.IsOk() ? piece.GetWidth() : 0; }

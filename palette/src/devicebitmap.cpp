@@ -15,6 +15,8 @@
 
 #include "imageloader.h"
 
+namespace wxStowletInternal {
+
 namespace {
 
 // Only base refers to the picture's data (a sweep counts on it): the bundle of base and doubled
@@ -192,3 +194,5 @@ const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, double scale)
 }
 
 size_t StowletDeviceBitmapCacheSize() { return g_cache ? g_cache->Size() : 0; }
+
+} // namespace wxStowletInternal

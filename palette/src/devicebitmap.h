@@ -14,6 +14,8 @@
 
 class wxDC;
 
+namespace wxStowletInternal {
+
 // "folder/name@2x.ext" for "folder/name.ext" (and "name@2x" for a name without extension).
 wxString StowletDoubleScalePath(const wxString& path);
 
@@ -35,5 +37,7 @@ const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, double scale);
 
 // The number of pictures the cache holds (for tests of its bound).
 size_t StowletDeviceBitmapCacheSize();
+
+} // namespace wxStowletInternal
 
 #endif

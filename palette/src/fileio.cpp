@@ -19,6 +19,8 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+namespace wxStowletInternal {
+
 namespace {
 
 // Closes a descriptor on every path out of a function.
@@ -359,3 +361,5 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
     SyncFolder(folder);
     return true;
 }
+
+} // namespace wxStowletInternal

@@ -9,6 +9,8 @@
 
 #include <wx/string.h>
 
+namespace wxStowletInternal {
+
 // Reads the whole of a regular file of at most maxBytes bytes into bytes. On failure (cannot be
 // opened or read, not a regular file such as a folder or a device, larger than maxBytes) logs an
 // error naming path and what, e.g. "skin file", and returns false.
@@ -28,5 +30,7 @@ bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, st
 // used as on a file system that has no unnamed files.
 bool StowletWriteFileAtomically(
     const wxString& path, const void* data, size_t size, bool unnamed = true);
+
+} // namespace wxStowletInternal
 
 #endif

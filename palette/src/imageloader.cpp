@@ -12,6 +12,8 @@
 
 #include "fileio.h"
 
+namespace wxStowletInternal {
+
 namespace {
 
 // ---------------------------------------------------------------------------------------------
@@ -445,3 +447,5 @@ wxBitmap StowletLoadBitmap(const wxString& path)
     wxImage image = StowletLoadImage(path);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
+
+} // namespace wxStowletInternal

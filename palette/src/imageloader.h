@@ -10,6 +10,8 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+namespace wxStowletInternal {
+
 // Limits far beyond any skin's images (a large background tile is a few hundred pixels a side),
 // checked against the size an image's header declares, before anything is decoded.
 constexpr size_t kStowletMaxImageFileBytes = size_t(64) << 20;
@@ -34,5 +36,7 @@ wxImage StowletDecodeImage(const std::string& data, const wxString& path);
 wxImage StowletLoadImage(const wxString& path);
 // The same, as a bitmap (null on failure).
 wxBitmap StowletLoadBitmap(const wxString& path);
+
+} // namespace wxStowletInternal
 
 #endif

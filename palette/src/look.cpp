@@ -2,6 +2,8 @@
 // accessors of the settings it draws with, so a look follows the settings however they are kept.
 #include "look.h"
 
+namespace wxStowletInternal {
+
 namespace {
 
 using FontOf = const wxFont& (wxStowlet::*)() const;
@@ -90,3 +92,5 @@ StowletLook StowletLookOf(const wxStowlet& c, const wxStowletScrollButton& butto
 {
     return StowletLookOf(c, kStowletButtonLooks, StateOf(button.pressed, button.hover));
 }
+
+} // namespace wxStowletInternal

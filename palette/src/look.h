@@ -6,6 +6,8 @@
 
 #include "wxstowlet/control.h"
 
+namespace wxStowletInternal {
+
 enum StowletLookGroup { kStowletTabLooks, kStowletItemLooks, kStowletButtonLooks };
 enum StowletLookState { kStowletNormalLook, kStowletHoverLook, kStowletSelectedLook };
 
@@ -35,5 +37,7 @@ StowletLook StowletLookOf(const wxStowlet& c, StowletLookGroup group, StowletLoo
 StowletLook StowletLookOf(const wxStowlet& c, const wxStowletTab& tab);
 StowletLook StowletLookOf(const wxStowlet& c, const wxStowletItem& item);
 StowletLook StowletLookOf(const wxStowlet& c, const wxStowletScrollButton& button);
+
+} // namespace wxStowletInternal
 
 #endif

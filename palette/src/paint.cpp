@@ -14,6 +14,8 @@
 #include "textlayouts.h"
 #include "wxstowlet/control.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 // Pixels of this colour are transparent in the pre-rendered backgrounds.

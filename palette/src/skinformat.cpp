@@ -5,6 +5,8 @@
 
 #include "settingkinds.h"
 
+namespace wxStowletInternal {
+
 // ---------------------------------------------------------------------------------------------
 // The groups
 // ---------------------------------------------------------------------------------------------
@@ -153,3 +155,5 @@ int SkinNumericWeight(int code)
         return code >= 1 && code <= wxFONTWEIGHT_MAX ? code : int(wxFONTWEIGHT_NORMAL);
     }
 }
+
+} // namespace wxStowletInternal

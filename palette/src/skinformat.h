@@ -14,6 +14,8 @@
 
 #include "wxstowlet/control.h"
 
+namespace wxStowletInternal {
+
 struct SkinColourField
 {
     const char* element;
@@ -86,5 +88,7 @@ class SkinPathRebaser;
 // as the control holds them, or rebased by rebaser when one is given.
 bool StowletSkinDocumentBytes(
     const wxStowlet& control, std::string& bytes, const SkinPathRebaser* rebaser = nullptr);
+
+} // namespace wxStowletInternal
 
 #endif

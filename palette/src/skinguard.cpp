@@ -6,6 +6,8 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 
+namespace wxStowletInternal {
+
 namespace {
 
 class SkinGuard
@@ -175,3 +177,5 @@ bool StowletCheckSkinDocument(const std::string& bytes, const wxString& fileName
     SkinGuard guard;
     return guard.Check(bytes, fileName);
 }
+
+} // namespace wxStowletInternal

@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+namespace wxStowletInternal {
+
 // Limits far beyond any real skin (a saved skin has 43 elements, 4 levels counting the root,
 // at most 7 attributes on an element and no text).
 constexpr size_t kStowletMaxSkinFileBytes = size_t(1) << 20;
@@ -28,5 +30,7 @@ constexpr size_t kStowletMaxSkinTextCopyBytes = size_t(4) << 20;
 // otherwise logs one error naming fileName and the parse error or the limit exceeded, and returns
 // false.
 bool StowletCheckSkinDocument(const std::string& bytes, const wxString& fileName);
+
+} // namespace wxStowletInternal
 
 #endif

@@ -11,6 +11,8 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+namespace wxStowletInternal {
+
 namespace {
 
 using Components = std::vector<wxString>;
@@ -111,3 +113,5 @@ wxString SkinFolderOfFile(const wxString& fileName)
         parts.pop_back();
     return AbsoluteFolder(JoinComponents(parts, 0, true));
 }
+
+} // namespace wxStowletInternal

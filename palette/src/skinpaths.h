@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+namespace wxStowletInternal {
+
 // Rewrites image paths held relative to one folder so that they name the same files from another.
 class SkinPathRebaser
 {
@@ -28,5 +30,7 @@ private:
 
 // The absolute folder a file name lies in, symbolic links of the folder resolved when it exists.
 wxString SkinFolderOfFile(const wxString& fileName);
+
+} // namespace wxStowletInternal
 
 #endif

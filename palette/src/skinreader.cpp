@@ -15,6 +15,8 @@
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 // Font sizes the toolkit and the text renderer handle; beyond them sizes overflow in the

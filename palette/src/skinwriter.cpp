@@ -12,6 +12,8 @@
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 // Collects the document's bytes in a string. The toolkit's memory stream grows its buffer by
@@ -163,6 +165,8 @@ wxXmlNode* SkinRoot(const wxStowlet& control, const PathWriter& path)
 
 } // namespace
 
+namespace wxStowletInternal {
+
 bool StowletSkinDocumentBytes(
     const wxStowlet& control, std::string& bytes, const SkinPathRebaser* rebaser)
 {
@@ -174,6 +178,8 @@ bool StowletSkinDocumentBytes(
     StringOutputStream out(bytes);
     return doc.Save(out, 2);
 }
+
+} // namespace wxStowletInternal
 
 bool wxStowlet::SaveSkin(wxString fileName)
 {

@@ -15,6 +15,8 @@
 #include <wx/fontutil.h>
 #endif
 
+namespace wxStowletInternal {
+
 #ifdef __WXGTK3__
 namespace {
 
@@ -239,3 +241,5 @@ size_t StowletKeptTextCount()
     return 0;
 #endif
 }
+
+} // namespace wxStowletInternal

@@ -18,6 +18,8 @@
 
 class wxGraphicsContext;
 
+namespace wxStowletInternal {
+
 // Enough for every caption of a few repaints of a tall control.
 constexpr size_t kStowletMaxKeptTexts = 512;
 // Longer texts are not kept (their layouts would hold much memory), so the caller draws them.
@@ -37,5 +39,7 @@ bool StowletKeptTextExtent(
 
 // The number of layouts kept now (for tests of the bound).
 size_t StowletKeptTextCount();
+
+} // namespace wxStowletInternal
 
 #endif

@@ -1,14 +1,14 @@
 // On a screen of scale 2: pictures with an @2x file are drawn from it, pixel for pixel; pictures
-// without one are scaled smoothly; pre-drawn caches are made at the device scale; the editor's
-// frame fits the screen. Pixels are read back from the X server in device pixels.
-#include <wx/display.h>
+// without one are scaled smoothly; pre-drawn caches are made at the device scale. Pixels are read
+// back from the X server in device pixels.
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "devicebitmap.h"
-#include "editorfixture.h"
 #include "fixture.h"
 #include "pixels.h"
+
+using namespace wxStowletInternal;
 
 namespace {
 
@@ -220,21 +220,6 @@ TEST_F(HiDpiTest, ReplacedPicturesLeaveTheCache)
         ctrl->Update();
     }
     EXPECT_LT(StowletDeviceBitmapCacheSize(), before + 80);
-}
-
-using HiDpiEditorTest = EditorTest;
-
-// 900 x 680 DIPs are 1800 x 1360 device pixels, more than the 1600 x 1200 screen: the frame
-// shrinks to the work area.
-TEST_F(HiDpiEditorTest, FrameFitsTheScreen)
-{
-    ASSERT_EQ(frame->GetContentScaleFactor(), 2.0);
-    const wxRect area = wxDisplay(frame).GetClientArea();
-    EXPECT_LE(frame->GetSize().x, area.width);
-    EXPECT_LE(frame->GetSize().y, area.height);
-    EXPECT_LE(frame->GetSize().x * 2, 1600);
-    EXPECT_LE(frame->GetSize().y * 2, 1200);
-    EXPECT_EQ(frame->GetMinSize(), frame->GetSize());
 }
 
 } // namespace

@@ -12,9 +12,9 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-foreach(f include/wxstowlet/stowlet.h include/wxstowlet/version.h
+foreach(f include/wxstowlet/stowlet.h include/wxstowlet/version.h include/wxstowlet/export.h
           lib/cmake/wxStowlet/wxStowletConfig.cmake
-          include/wxstowlet/xrchandler.h
+          include/wxstowlet/xrchandler.h include/wxstowlet/xrcexport.h
           lib/cmake/wxStowlet/wxStowletConfigVersion.cmake lib/pkgconfig/wxstowlet.pc
           lib/pkgconfig/wxstowlet-xrc.pc)
   if(NOT EXISTS ${prefix}/${f})
@@ -26,14 +26,56 @@ if(NOT sonames)
   message(FATAL_ERROR "no versioned shared library installed")
 endif()
 
+# The library exports its public classes, their class information and the event types, and
+# none of its internals (the internal namespaces, the skin reader, the Stowlet*/Skin* helpers).
+file(REAL_PATH ${prefix}/lib/libwxstowlet.so library)
+run(nm -D --defined-only -C ${library})
+string(REPLACE "\n" ";" exported "${RUN_OUTPUT}")
+foreach(symbol "wxStowlet::ms_classInfo" "wxStowletEvent::ms_classInfo" "wxEVT_STOWLET_TAB_SELECTED"
+               "wxStowletTab::AddItem(wxStowletItem)")
+  string(FIND "${RUN_OUTPUT}" " ${symbol}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "not exported: ${symbol}")
+  endif()
+endforeach()
+foreach(line ${exported})
+  if(line MATCHES "wxStowletInternal::|wxStowletEventPool::|wxStowletSkinReader| (Stowlet|Skin)[A-Z]")
+    message(FATAL_ERROR "an internal symbol is exported: ${line}")
+  endif()
+endforeach()
+
+# The toolkit libraries a binary needs: only core, base and xml for the control. The consumers
+# checked are linked without --as-needed, so they need all that was handed to their link.
+function(expect_wx_libraries binary)
+  run(objdump -p ${binary})
+  string(REGEX MATCHALL "NEEDED +libwx_[a-z0-9_]+" needed "${RUN_OUTPUT}")
+  string(REGEX REPLACE "NEEDED +libwx_" "" needed "${needed}")
+  list(SORT needed)
+  if(NOT needed STREQUAL "${ARGN}")
+    message(FATAL_ERROR "${binary} needs the toolkit's ${needed}; expected ${ARGN}")
+  endif()
+endfunction()
+set(control_wx baseu baseu_xml gtk3u_core)
+expect_wx_libraries(${library} ${control_wx})
+
 # 1. find_package(wxStowlet CONFIG REQUIRED)
 run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/cmake-build -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/cmake-build)
 run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/cmake-build/consumer)
 message(STATUS "CMake package: ${RUN_OUTPUT}")
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/cmake-build/consumer-control)
+expect_wx_libraries(${WORK_DIR}/cmake-build/consumer-control ${control_wx})
 
-# 2. pkg-config
+# 2. pkg-config, for the control alone and with the XRC handler
+run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/lib/pkgconfig
+    pkg-config --cflags --libs wxstowlet)
+string(STRIP "${RUN_OUTPUT}" flags)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+run(c++ -std=c++17 -DCONSUMER_WITHOUT_XRC ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc-control
+    -Wl,--no-as-needed ${flags})
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/consumer-pc-control)
+expect_wx_libraries(${WORK_DIR}/consumer-pc-control ${control_wx})
 run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/lib/pkgconfig
     pkg-config --cflags --libs wxstowlet wxstowlet-xrc)
 string(STRIP "${RUN_OUTPUT}" flags)

@@ -8,6 +8,8 @@
 #include "paintsupport.h"
 #include "textlayouts.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 const wxColour kBack(30, 60, 90);

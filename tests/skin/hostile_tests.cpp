@@ -11,6 +11,8 @@
 #include "skinguard.h"
 #include "skinsupport.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 std::string Repeat(const std::string& piece, size_t count)

@@ -13,6 +13,8 @@
 #include "imageloader.h"
 #include "skinsupport.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 // Collects what the loader logs while it lives.

@@ -24,6 +24,8 @@
 #include "fixture.h"
 #include "skinsupport.h"
 
+using namespace wxStowletInternal;
+
 // Counts the calls to umask made by this process, the library's included, and passes them on.
 static std::atomic<int> g_umaskCalls { 0 };
 extern "C" mode_t umask(mode_t mask)

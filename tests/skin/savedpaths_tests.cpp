@@ -9,6 +9,8 @@
 #include "skinpaths.h"
 #include "skinsupport.h"
 
+using namespace wxStowletInternal;
+
 namespace {
 
 struct RebaseCase

@@ -15,6 +15,8 @@
 
 #include "skinformat.h"
 
+using namespace wxStowletInternal;
+
 ScratchDir::ScratchDir()
 {
     std::string pattern = wxFileName::GetTempDir().ToStdString() + "/stowlet-skin-XXXXXX";

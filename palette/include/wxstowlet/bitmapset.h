@@ -7,10 +7,12 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include "wxstowlet/export.h"
+
 class wxDC;
 
 // Left, middle and right piece of a caption, item or button background.
-class wxStowletBitmapSet
+class WXSTOWLET_EXPORT wxStowletBitmapSet
 {
 public:
     wxStowletBitmapSet() = default;

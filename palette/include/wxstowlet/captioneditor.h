@@ -6,10 +6,12 @@
 #include <wx/event.h>
 #include <wx/textctrl.h>
 
+#include "wxstowlet/export.h"
+
 class wxStowletItem;
 
 // The caption editor the control shows over the caption being edited (see wxStowlet::EditCaption).
-class wxToolItemEditorTextCtrl : public wxTextCtrl
+class WXSTOWLET_EXPORT wxToolItemEditorTextCtrl : public wxTextCtrl
 {
 public:
     // Created hidden, with Enter reported to OnEnter; object is the one edited, usually null.

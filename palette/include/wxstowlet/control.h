@@ -14,6 +14,7 @@
 
 #include "wxstowlet/bitmapset.h"
 #include "wxstowlet/captioneditor.h"
+#include "wxstowlet/export.h"
 #include "wxstowlet/scrollbutton.h"
 #include "wxstowlet/settinglist.h"
 #include "wxstowlet/toolobject.h"
@@ -43,7 +44,7 @@ enum { wxSTOWLET_DRAG_TIMER_ID = 11002 };
 // every change of the structure and every skin load and save is reported as a wxStowletEvent,
 // queued and delivered from the event loop. The look is the skin: the settings below, saved
 // with SaveSkin and read with LoadSkin.
-class wxStowlet : public wxControl
+class WXSTOWLET_EXPORT wxStowlet : public wxControl
 {
 public:
     // For creation by class name (and resource loaders): makes no window until Create.

@@ -5,12 +5,14 @@
 
 #include <wx/dataobj.h>
 
+#include "wxstowlet/export.h"
+
 class wxStowletItem;
 
 // The item format, "application/x-wxstowlet-item", carries UTF-8 text of six lines:
 //   wxStowletItem 1 / id / icon index / tab index / item index / caption
 // A drop target gives an empty object to its wxDropTarget and reads the fields after GetData().
-class wxStowletItemDataObject : public wxDataObjectComposite
+class WXSTOWLET_EXPORT wxStowletItemDataObject : public wxDataObjectComposite
 {
 public:
     wxStowletItemDataObject(); // empty, to receive into

@@ -9,11 +9,12 @@
 #include <wx/dnd.h>
 #include <wx/event.h>
 
+#include "wxstowlet/export.h"
 #include "wxstowlet/toolobject.h"
 
 // A notification of the palette control: a command event carrying the control's id and the
 // control as its event object, so it travels up to the host's frame.
-class wxStowletEvent : public wxCommandEvent
+class WXSTOWLET_EXPORT wxStowletEvent : public wxCommandEvent
 {
 public:
     wxStowletEvent(wxEventType type = 0, int id = 0); // by name: type 0, id 0
@@ -99,21 +100,21 @@ typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
 //                  index, GetFromTabIndex: the index of its former tab
 //   TAB_MOVED      tab, index: its index now, secondIndex: its former index
 //@{
-wxDECLARE_EVENT(wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_TABS_SWAPPED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_ITEMS_SWAPPED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_TAB_ADDED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_ADDED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_TAB_DELETED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_DELETED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_LOADED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_BEGIN_DRAG, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_END_DRAG, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
-wxDECLARE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TABS_SWAPPED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEMS_SWAPPED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TAB_ADDED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_ADDED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TAB_DELETED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_DELETED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_SKIN_LOADED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_SKIN_SAVED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_BEGIN_DRAG, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_END_DRAG, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
 //@}
 
 // Static event table entries, bound by window id: EVT_STOWLET(type, id, fn) for any type, and

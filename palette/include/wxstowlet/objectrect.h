@@ -8,9 +8,11 @@
 
 #include <wx/gdicmn.h>
 
+#include "wxstowlet/export.h"
+
 // What a tab has moved every cell down by (dy) and grown every cell by (dw, dh) since each cell
 // was last written. Only the tab changes it, and only by a change that applies to every cell.
-struct wxToolObjectShift
+struct WXSTOWLET_EXPORT wxToolObjectShift
 {
     int dy = 0; // added to y
     int dw = 0; // added to width
@@ -18,7 +20,7 @@ struct wxToolObjectShift
 };
 
 // A wxRect in use; see the top of this file.
-class wxToolObjectRect
+class WXSTOWLET_EXPORT wxToolObjectRect
 {
     // One coordinate: the stored value plus the matching part of the shift. Sums wrap (as the
     // library's own geometry does) instead of overflowing.

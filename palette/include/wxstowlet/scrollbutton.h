@@ -5,6 +5,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include "wxstowlet/export.h"
+
 class wxStowlet;
 
 // Scroll direction codes, shared by the buttons and the scrolling operations.
@@ -14,7 +16,7 @@ enum {
 };
 
 // Where a scroll button is drawn and hit, its tooltip and its state.
-struct wxStowletScrollButton
+struct WXSTOWLET_EXPORT wxStowletScrollButton
 {
     // A size x size button at the origin with its tooltip "Scroll Up" or "Scroll Down".
     wxStowletScrollButton(wxStowlet* owner, int direction, int size);

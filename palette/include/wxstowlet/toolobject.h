@@ -12,6 +12,7 @@
 #include <wx/string.h>
 #include <wx/tracker.h>
 
+#include "wxstowlet/export.h"
 #include "wxstowlet/objectrect.h"
 #include <wx/weakref.h>
 #include <wx/window.h>
@@ -27,7 +28,7 @@ class wxStowletTab;
 // the object by walking a list of every reference to it, so delivering many queued events that
 // name one tab costs time quadratic in their number.) A copy of an object is another object and
 // gets its own flag.
-class wxToolObjectLifeline
+class WXSTOWLET_EXPORT wxToolObjectLifeline
 {
 public:
     wxToolObjectLifeline() = default;
@@ -72,7 +73,7 @@ private:
 };
 
 // Fields shared by tabs and items. Trackable, so a host may also hold wxWeakRef to them.
-class wxToolObject : public wxTrackable
+class WXSTOWLET_EXPORT wxToolObject : public wxTrackable
 {
 public:
     wxToolObject(const wxString& caption, int id, int iconIndex); // no owner, every flag clear
@@ -128,7 +129,7 @@ private:
 
 // An item: an icon plus a caption inside a tab. Copies share strings and copy every field,
 // back pointers and flags included (AddItem and SwapItems rely on it).
-class wxStowletItem : public wxToolObject
+class WXSTOWLET_EXPORT wxStowletItem : public wxToolObject
 {
 public:
     // An item of no tab yet; AddItem stores a copy of it.
@@ -171,7 +172,7 @@ WX_DEFINE_ARRAY_PTR(wxStowletItem*, wxStowletItemArray);
 
 // A tab: a caption bar and, while open, the area below it showing its items or one hosted
 // window. Owns heap copies of its items and its hosted window.
-class wxStowletTab : public wxStowletItem
+class WXSTOWLET_EXPORT wxStowletTab : public wxStowletItem
 {
 public:
     // A tab of no control, without items or window, until AddTab takes it.
@@ -338,6 +339,6 @@ private:
 };
 
 // The control's tabs, in display order (the control owns them).
-WX_DECLARE_LIST(wxStowletTab, wxStowletTabList);
+WX_DECLARE_USER_EXPORTED_LIST(wxStowletTab, wxStowletTabList, WXSTOWLET_EXPORT);
 
 #endif

@@ -5,6 +5,8 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "wxstowlet/xrcexport.h"
+
 class wxStowlet;
 class wxStowletItem;
 
@@ -13,7 +15,7 @@ class wxStowletItem;
 // `<object class="wxStowletTab">` elements, each with caption, icon, id, tooltip, `<item>`
 // children (caption, icon, id, tooltip) and at most one child object: the tab's hosted window.
 // Register it once with wxXmlResource::Get()->AddHandler(new wxStowletXmlHandler).
-class wxStowletXmlHandler : public wxXmlResourceHandler
+class WXSTOWLET_XRC_EXPORT wxStowletXmlHandler : public wxXmlResourceHandler
 {
 public:
     // Knows the toolkit's window styles.

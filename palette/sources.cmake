@@ -1,0 +1,51 @@
+# The palette control library's files, named once: read by palette/CMakeLists.txt and by the
+# fuzz project (fuzz/), which compiles the same sources with its own instrumentation. A new
+# source file is added here.
+set(STOWLET_LIBRARY_SOURCES
+  animation.cpp
+  appearance.cpp
+  bitmapset.cpp
+  bitmapsetdraw.cpp
+  captioneditor.cpp
+  control.cpp
+  dataobject.cpp
+  devicebitmap.cpp
+  dragdrop.cpp
+  event.cpp
+  eventpool.cpp
+  fileio.cpp
+  hittest.cpp
+  imageloader.cpp
+  itempool.cpp
+  keyboard.cpp
+  layout.cpp
+  look.cpp
+  mouse.cpp
+  paint.cpp
+  reorder.cpp
+  skinformat.cpp
+  skinguard.cpp
+  skinpaths.cpp
+  skinreader.cpp
+  skinwriter.cpp
+  tab.cpp
+  textlayouts.cpp
+  toolobject.cpp)
+list(TRANSFORM STOWLET_LIBRARY_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/src/)
+
+# The installed interface (the XRC handler's header belongs to palette/xrc).
+set(STOWLET_PUBLIC_HEADERS
+  bitmapset.h
+  captioneditor.h
+  control.h
+  dataobject.h
+  event.h
+  objectrect.h
+  scrollbutton.h
+  stowlet.h
+  toolobject.h)
+list(TRANSFORM STOWLET_PUBLIC_HEADERS PREPEND ${CMAKE_CURRENT_LIST_DIR}/include/wxstowlet/)
+
+# The library's own headers, for users of its internals (the tests of the skin files, the
+# fuzzers).
+set(STOWLET_INTERNAL_INCLUDE_DIR ${CMAKE_CURRENT_LIST_DIR}/src)

@@ -65,28 +65,28 @@ bool Parse(int argc, char** argv, Command& command)
             const size_t length = std::char_traits<char>::length(prefix);
             return arg.compare(0, length, prefix) == 0 ? arg.c_str() + length : nullptr;
         };
-        if (const char* v = value("--section=")) {
+        if (const char* sections = value("--section=")) {
             options.sections.clear();
-            for (const std::string& s : Split(v))
+            for (const std::string& s : Split(sections))
                 options.sections.insert(s);
-        } else if (const char* v = value("--n=")) {
+        } else if (const char* ns = value("--n=")) {
             options.ns.clear();
-            for (const std::string& s : Split(v))
+            for (const std::string& s : Split(ns))
                 options.ns.push_back(std::atoi(s.c_str()));
             explicitNs = true;
-        } else if (const char* v = value("--reps=")) {
-            options.reps = std::atoi(v);
-        } else if (const char* v = value("--budget=")) {
-            options.budget = std::atof(v);
-        } else if (const char* v = value("--markdown=")) {
-            options.markdown = v;
+        } else if (const char* reps = value("--reps=")) {
+            options.reps = std::atoi(reps);
+        } else if (const char* budget = value("--budget=")) {
+            options.budget = std::atof(budget);
+        } else if (const char* markdown = value("--markdown=")) {
+            options.markdown = markdown;
         } else if (arg == "--quick") {
             options.quick = true;
         } else if (arg == "--callgrind") {
             options.callgrind = true;
-        } else if (const char* v = value("--callgrind-dir=")) {
+        } else if (const char* dir = value("--callgrind-dir=")) {
             options.callgrind = true;
-            options.callgrindDir = v;
+            options.callgrindDir = dir;
         } else if (arg == "--instructions-child") {
             command.mode = Mode::InstructionChild;
         } else if (arg == "--memory-probe" && i + 2 < argc) {

@@ -16,11 +16,11 @@ void AssignPiece(wxString& path, wxBitmap& bitmap, const wxString& newPath)
 } // namespace
 
 wxStowletBitmapSet::wxStowletBitmapSet(
-    const wxString& leftPath, const wxString& middlePath, const wxString& rightPath)
+    const wxString& leftFile, const wxString& middleFile, const wxString& rightFile)
 {
-    SetLeft(leftPath);
-    SetMiddle(middlePath);
-    SetRight(rightPath);
+    SetLeft(leftFile);
+    SetMiddle(middleFile);
+    SetRight(rightFile);
 }
 
 void wxStowletBitmapSet::SetLeft(const wxString& path) { AssignPiece(leftPath, left, path); }

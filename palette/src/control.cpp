@@ -14,7 +14,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxStowlet, wxControl);
 // The control's private carrier of its queued notifications; never leaves the control.
 wxDEFINE_EVENT(wxEVT_STOWLET_QUEUED_NOTIFICATIONS, wxCommandEvent);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(wxStowlet, wxControl)
     EVT_PAINT(wxStowlet::OnPaint)
     EVT_ERASE_BACKGROUND(wxStowlet::OnEraseBackground)
@@ -33,14 +32,13 @@ wxBEGIN_EVENT_TABLE(wxStowlet, wxControl)
     EVT_TIMER(wxSTOWLET_TIMER_ID, wxStowlet::OnTimer)
     EVT_COMMAND(wxID_ANY, wxEVT_STOWLET_QUEUED_NOTIFICATIONS, wxStowlet::OnQueuedNotifications)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    wxStowletScrollButton::wxStowletScrollButton(wxStowlet* owner, int direction, int size)
+wxStowletScrollButton::wxStowletScrollButton(wxStowlet* control, int scroll, int size)
     : rect(0, 0, size, size)
     , toolTip(wxGetTranslation("Scroll ")
-          + (direction == wxSTOWLET_SCROLL_UP ? wxGetTranslation("Up") : wxGetTranslation("Down")))
-    , direction(direction)
-    , owner(owner)
+          + (scroll == wxSTOWLET_SCROLL_UP ? wxGetTranslation("Up") : wxGetTranslation("Down")))
+    , direction(scroll)
+    , owner(control)
 {
 }
 

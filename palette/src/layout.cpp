@@ -189,11 +189,11 @@ wxSize wxStowletTab::CellSize() const
 // From the predecessor's cell, as layout walks the items in order.
 wxPoint wxStowletTab::CellPosition(int index) const
 {
-    const int style = NormalStyle();
+    const int normalStyle = NormalStyle();
     if (index <= 0 || !GetItem(index - 1))
-        return style == wxSTOWLET_STYLE_LIST ? wxPoint(0, 1) : wxPoint(4, 2);
+        return normalStyle == wxSTOWLET_STYLE_LIST ? wxPoint(0, 1) : wxPoint(4, 2);
     const wxRect& prev = items[index - 1]->rect;
-    if (style != wxSTOWLET_STYLE_ICONS)
+    if (normalStyle != wxSTOWLET_STYLE_ICONS)
         return wxPoint(prev.x, prev.y + (owner ? owner->GetItemHeight() : 0));
     const wxSize cell = CellSize();
     const int rowWidth = owner ? owner->GetSize().x - 6 : 0;
@@ -231,9 +231,9 @@ wxPoint wxStowletTab::RegularPosition(int i) const
 
 bool wxStowletTab::KeyMatchesPositions() const
 {
-    const int style = NormalStyle();
-    return layoutKey.style == style && layoutKey.itemHeight == owner->GetItemHeight()
-        && (style != wxSTOWLET_STYLE_ICONS || layoutKey.perRow == CellsPerRow());
+    const int normalStyle = NormalStyle();
+    return layoutKey.style == normalStyle && layoutKey.itemHeight == owner->GetItemHeight()
+        && (normalStyle != wxSTOWLET_STYLE_ICONS || layoutKey.perRow == CellsPerRow());
 }
 
 bool wxStowletTab::KeyMatchesSettings() const

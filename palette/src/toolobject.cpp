@@ -12,11 +12,11 @@ WX_DEFINE_LIST(wxStowletTabList);
 
 // --- wxToolObject ----------------------------------------------------------------------------
 
-wxToolObject::wxToolObject(const wxString& caption, int id, int iconIndex)
+wxToolObject::wxToolObject(const wxString& text, int objectId, int icon)
     : owner(nullptr)
-    , caption(caption)
-    , id(id)
-    , iconIndex(iconIndex)
+    , caption(text)
+    , id(objectId)
+    , iconIndex(icon)
 {
 }
 
@@ -24,8 +24,8 @@ wxToolObject::~wxToolObject() { }
 
 // --- wxStowletItem ---------------------------------------------------------------------------
 
-wxStowletItem::wxStowletItem(const wxString& caption, int id, int iconIndex)
-    : wxToolObject(caption, id, iconIndex)
+wxStowletItem::wxStowletItem(const wxString& text, int objectId, int icon)
+    : wxToolObject(text, objectId, icon)
 {
 }
 
@@ -61,8 +61,8 @@ bool wxStowletItem::HitTest(int x, int y) const { return GetControlRect().Contai
 
 // --- wxStowletTab ----------------------------------------------------------------------------
 
-wxStowletTab::wxStowletTab(const wxString& caption, int id, int iconIndex)
-    : wxStowletItem(caption, id, iconIndex)
+wxStowletTab::wxStowletTab(const wxString& text, int objectId, int icon)
+    : wxStowletItem(text, objectId, icon)
 {
     isTab = true;
 }

@@ -216,7 +216,7 @@ TEST_P(CommandPanelTest, ChangesTheControlAndLogsExactly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CommandPanelTest, testing::ValuesIn(CommandCases()),
-    [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CommandCase>& test) { return std::string(test.param.name); });
 
 TEST_F(EditorTest, ToggleSkinSwitchesTheSixFlagsAndTheirRows)
 {

@@ -167,7 +167,7 @@ TEST_P(EverySkin, RoundTripsByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gallery, EverySkin, testing::ValuesIn(SkinNames()),
-    [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+    [](const testing::TestParamInfo<std::string>& test) { return test.param; });
 
 // What the skin says a closed caption shows at (x, y) of its bar: the normal middle piece
 // where tab pictures are used, else the normal fill colour.

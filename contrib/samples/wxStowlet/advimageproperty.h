@@ -16,8 +16,8 @@
 class wxAdvImageEntry
 {
 public:
-    explicit wxAdvImageEntry(const wxString& path)
-        : path(path)
+    explicit wxAdvImageEntry(const wxString& imagePath)
+        : path(imagePath)
     {
     }
 

@@ -89,7 +89,6 @@ private:
 
 wxIMPLEMENT_DYNAMIC_CLASS(StowletTestFrame, wxFrame);
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_STOWLET_TAB_SELECTED(ID_PALETTE, StowletTestFrame::OnTabSelected)
     EVT_STOWLET_TAB_ADDED(ID_PALETTE, StowletTestFrame::OnTabAdded)
@@ -148,11 +147,10 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_UPDATE_UI(ID_VIEW_LOG, StowletTestFrame::OnUpdateViewLog)
     EVT_UPDATE_UI(ID_VIEW_STATUSBAR, StowletTestFrame::OnUpdateViewStatusBar)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    // ---- construction -------------------------------------------------------------------------
+// ---- construction -------------------------------------------------------------------------
 
-    StowletTestFrame::StowletTestFrame()
+StowletTestFrame::StowletTestFrame()
     : wxFrame(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
         wxDEFAULT_FRAME_STYLE, "frame")
 {

@@ -42,6 +42,7 @@ set(STOWLET_PUBLIC_HEADERS
   event.h
   objectrect.h
   scrollbutton.h
+  settinglist.h
   stowlet.h
   toolobject.h)
 list(TRANSFORM STOWLET_PUBLIC_HEADERS PREPEND ${CMAKE_CURRENT_LIST_DIR}/include/wxstowlet/)

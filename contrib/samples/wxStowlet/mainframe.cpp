@@ -254,10 +254,10 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     // size), the panel shows none: the toolkit would fail an assertion allocating it.
     commandPanel->Bind(wxEVT_SIZE, [commandPanel](wxSizeEvent& event) {
         event.Skip();
-        const wxSize size = event.GetSize();
+        const wxSize panel = event.GetSize();
         const int floor = commandPanel->FromDIP(60);
         const wxScrollbarVisibility shown
-            = size.x < floor || size.y < floor ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT;
+            = panel.x < floor || panel.y < floor ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT;
         commandPanel->ShowScrollbars(wxSHOW_SB_NEVER, shown);
     });
     m_manager.Update();

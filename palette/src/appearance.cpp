@@ -59,10 +59,13 @@ void NoteDoubleScaleIcons(const wxString& path, const wxImage& strip, int imageW
 #define STOWLET_SETTER_Own(Name, member, Value)
 #define STOWLET_SETTER_Store(Name, member, Value)                                                  \
     void wxStowlet::Set##Name(Value value) { StowletStoreSetting(m_##member, value); }
+// A repainted setting may also change what the captions measure (a font, a spacing): the best
+// size is asked for again.
 #define STOWLET_SETTER_Repaint(Name, member, Value)                                                \
     void wxStowlet::Set##Name(Value value)                                                         \
     {                                                                                              \
         StowletStoreSetting(m_##member, value);                                                    \
+        InvalidateBestSize();                                                                      \
         Refresh();                                                                                 \
     }
 #define STOWLET_SETTER_LAYOUT(Name, member, Value, layoutItems)                                    \
@@ -151,6 +154,7 @@ void wxStowlet::SetTabIcons(const wxString& path, int imageWidth, int imageHeigh
     CutIconStrip(strip, imageWidth, imageHeight, m_tabIcons);
     NoteDoubleScaleIcons(path, strip, imageWidth, imageHeight, m_tabIcons, first);
     m_tabIconsPath = path;
+    InvalidateBestSize(); // the icons' room beside the captions
 }
 
 void wxStowlet::GetTabIcons(wxString& path, int& imageWidth, int& imageHeight) const

@@ -32,8 +32,11 @@ void wxToolItemEditorTextCtrl::OnKeyDown(wxKeyEvent& event)
 
 void wxToolItemEditorTextCtrl::OnEnter(wxCommandEvent&)
 {
-    if (editedObject)
+    if (editedObject) {
         editedObject->SetCaption(GetValue());
+        if (editedObject->IsTab())
+            InvalidateBestSize(); // and so the control's, whose best size follows its captions
+    }
     Hide();
     editedObject = nullptr;
 }
@@ -145,6 +148,8 @@ void wxStowlet::CommitEdit()
     object->SetCaption(editor->GetValue());
     editor->Hide();
     editor->editedObject = nullptr;
+    if (object->IsTab())
+        InvalidateBestSize();
     object->RefreshObject();
 }
 

@@ -62,8 +62,18 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     }
     // The paint handler fills every pixel; nothing is erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    if (!wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, name))
+    // Events the toolkit sends while it makes the window must not make the parts a second time.
+    m_partsBlocked = true;
+    const bool created = wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, name);
+    m_partsBlocked = false;
+    if (!created)
         return false;
+    FinishCreation();
+    return true;
+}
+
+void wxStowlet::FinishCreation()
+{
     Init();
     CreateParts();
     // The window's own attributes, fixed at their current values: without them every paint DC
@@ -71,12 +81,27 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     SetOwnFont(GetFont());
     SetOwnForegroundColour(GetForegroundColour());
     SetOwnBackgroundColour(GetBackgroundColour());
+}
+
+bool wxStowlet::EnsureParts()
+{
+    if (timer)
+        return true;
+    if (m_partsBlocked || !GetHandle())
+        return false; // no window yet: nothing to paint or place
+    // The window came from the base class's Create alone, which knows nothing of the parts.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    FinishCreation();
+    // Tabs added meanwhile had no scroll buttons to place: the full layout they missed.
+    UpdateLayout();
+    Refresh();
     return true;
 }
 
 // The defaults of the list's colours, fonts and pens (the other settings have theirs in the
 // class). Colours that copy the background and the fonts are taken once, here, and do not follow
-// later changes of the window's own.
+// later changes of the window's own. A value set before the window existed (between the default
+// constructor and Create) is kept.
 void wxStowlet::Init()
 {
     // The settings list's colour and font defaults name these two.
@@ -115,6 +140,8 @@ bool wxStowlet::CanHost(const wxWindow* window) const
 
 wxStowlet::~wxStowlet()
 {
+    // Events the dying children send up here must not make new parts.
+    m_partsBlocked = true;
     if (timer)
         timer->Stop();
     delete timer;
@@ -222,6 +249,9 @@ void wxStowlet::RefreshArea(const wxRect& area)
 
 bool wxStowlet::TryBefore(wxEvent& event)
 {
+    // The first event of a window made by the base class's Create alone completes the control.
+    if (!timer)
+        EnsureParts();
     if (m_pendingTab) {
         const wxEventType type = event.GetEventType();
         if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI)

@@ -51,6 +51,8 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
     if (!upButton || !downButton)
         return;
     FlushPendingLayout();
+    // Tabs and the settings of their bars come and go through here.
+    InvalidateBestSize();
     const wxSize size = GetSize();
     const int W = size.x, H = size.y;
     const int TH = m_tabHeight, TS = m_tabSpacing;
@@ -160,6 +162,52 @@ void wxStowlet::OnSize(wxSizeEvent&)
     }
     PlaceEditor();
     Refresh();
+}
+
+namespace {
+
+// Rows of items the best size leaves room for below the captions.
+constexpr int kBestSizeRows = 3;
+// Larger windows than this are refused by some toolkits' drawing (16-bit coordinates).
+constexpr int64_t kLargestBestSize = 32767;
+
+} // namespace
+
+wxSize wxStowlet::DoGetBestSize() const
+{
+    // Odd settings (negative sizes) count as nothing.
+    const int64_t TH = std::max(m_tabHeight, 0), TS = std::max(m_tabSpacing, 0);
+    const int64_t row = std::max<int64_t>(int64_t(m_itemHeight) + m_itemSpacing, 0);
+    // Where the painter starts a caption's text, with and without the icon's room; the text keeps
+    // as much room after it. Every look's font is measured: the widest decides.
+    const int64_t plainStart = 4;
+    const int64_t iconStart
+        = plainStart + std::max(m_tabCaptionSpacing, 0) + 3 + std::max(m_tabIconWidth, 0);
+    const wxFont* const fonts[] = { &m_tabNormalFont, &m_tabHoverFont, &m_tabSelectedFont };
+    int64_t widest = 2 * plainStart; // an empty caption
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext()) {
+        const wxStowletTab* tab = node->GetData();
+        int textWidth = 0;
+        if (!tab->caption.empty()) {
+            for (const wxFont* font : fonts) {
+                int w = 0, h = 0;
+                GetTextExtent(
+                    tab->caption, &w, &h, nullptr, nullptr, font->IsOk() ? font : nullptr);
+                textWidth = std::max(textWidth, w);
+            }
+        }
+        const int64_t start = tab->iconIndex >= 0 ? iconStart : plainStart;
+        widest = std::max(widest, start + textWidth + plainStart);
+    }
+    // The open caption is shorter by the scroll buttons' column. Whichever tab is open, its area
+    // holds the rows: the last one shares the bottom with the down button.
+    const int64_t width = widest + TH;
+    const int64_t height = int64_t(GetTabCount()) * (TH + TS) + TH + kBestSizeRows * row;
+    const auto clamp = [](int64_t value) {
+        return int(std::min(std::max<int64_t>(value, 1), kLargestBestSize));
+    };
+    return wxSize(clamp(width), clamp(height));
 }
 
 // --- item cells ------------------------------------------------------------------------------

@@ -42,8 +42,15 @@ inline void StowletStoreSetting(wxPen& member, const wxColour& colour)
 #define STOWLET_SETTING_DEFAULT_Number(member, Default)
 #define STOWLET_SETTING_DEFAULT_Choice(member, Default)
 #define STOWLET_SETTING_DEFAULT_Path(member, Default)
-#define STOWLET_SETTING_DEFAULT_Colour(member, Default) m_##member = Default;
-#define STOWLET_SETTING_DEFAULT_Font(member, Default) m_##member = Default;
-#define STOWLET_SETTING_DEFAULT_Pen(member, Default) StowletStoreSetting(m_##member, Default);
+// A value set before the window existed is kept.
+#define STOWLET_SETTING_DEFAULT_Colour(member, Default)                                            \
+    if (!m_##member.IsOk())                                                                        \
+        m_##member = Default;
+#define STOWLET_SETTING_DEFAULT_Font(member, Default)                                              \
+    if (!m_##member.IsOk())                                                                        \
+        m_##member = Default;
+#define STOWLET_SETTING_DEFAULT_Pen(member, Default)                                               \
+    if (!m_##member.IsOk())                                                                        \
+        StowletStoreSetting(m_##member, Default);
 
 #endif

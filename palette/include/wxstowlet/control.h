@@ -53,8 +53,9 @@ public:
     // scroll buttons and the stopped timer. No tab.
     wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = 0);
-    // The second step after the default constructor: what the constructor above does. False
-    // (and no window) when the toolkit refuses the window or the control was created already.
+    // The second step after the default constructor: what the constructor above does, keeping
+    // settings made before. False (and no window) when the toolkit refuses the window or the
+    // control was created already.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "control");
     // Deletes the timer and the scroll buttons, then every tab. Sends nothing.
@@ -479,8 +480,12 @@ public:
 
 protected:
     void DoThaw() override; // brings deferred geometry up to date, then repaints
-    // Brings deferred geometry up to date before any event reaches the handlers.
+    // Brings deferred geometry up to date before any event reaches the handlers (and completes a
+    // control whose window only the base class's Create made).
     bool TryBefore(wxEvent& event) override;
+    // The widest caption with its icon beside the scroll buttons, every caption bar and a few
+    // rows of items.
+    wxSize DoGetBestSize() const override;
     // Deferred geometry is brought up to date at the size it was deferred at.
     void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
 
@@ -491,6 +496,11 @@ private:
 
     void Init();
     void CreateParts();
+    void FinishCreation(); // what Create adds to the toolkit's window: defaults and parts
+    // True when the control has its parts (timer, editor, scroll buttons), making them first
+    // for a window that only the base class's Create made; false while there is no window.
+    bool EnsureParts();
+    bool m_partsBlocked = false; // no parts are made: inside Create or the destructor
 
     // Notifications wait here in the order they were raised, from m_queuedHead on, behind one
     // carrier event in the control's pending events (m_carrierQueued while it is there): one

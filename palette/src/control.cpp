@@ -217,10 +217,8 @@ void wxStowlet::DeferEnsureItemVisible(wxStowletTab* tab, int index)
     m_pendingIndex = index;
 }
 
-void wxStowlet::FlushPendingLayout()
+void wxStowlet::ApplyPendingLayout()
 {
-    if (!m_pendingTab)
-        return;
     wxStowletTab* tab = m_pendingTab;
     m_pendingTab = nullptr;
     if (!IsOwnTab(tab))

@@ -8,12 +8,29 @@
 
 wxRect wxStowletTab::GetItemArea() const
 {
+    if (owner)
+        owner->FlushPendingLayout();
     // clientRect begins on the caption's last row, which belongs to the caption.
     const int top = std::max(clientRect.y, rect.y + std::max<int>(rect.height, 0));
     const int bottom = clientRect.y + clientRect.height;
     if (top >= bottom || clientRect.width <= 0)
         return wxRect();
     return wxRect(clientRect.x, top, clientRect.width, bottom - top);
+}
+
+wxRect wxStowletTab::GetClientRect() const
+{
+    if (owner)
+        owner->FlushPendingLayout();
+    return clientRect;
+}
+
+void wxStowletTab::GetVisibleRange(int& first, int& last) const
+{
+    if (owner)
+        owner->FlushPendingLayout();
+    first = firstVisible;
+    last = lastVisible;
 }
 
 void wxStowletTab::GetDrawnRange(int& first, int& last) const
@@ -67,6 +84,7 @@ int wxStowletTab::ItemAtPoint(const wxPoint& point) const
 
 wxStowletItem* wxStowlet::HitTestObject(const wxPoint& point) const
 {
+    FlushPendingLayout();
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext()) {
         wxStowletTab* tab = node->GetData();

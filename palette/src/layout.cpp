@@ -116,8 +116,7 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
 
 void wxStowlet::UpdateLayout()
 {
-    FlushPendingLayout();
-    UpdateLayoutExcept(nullptr);
+    UpdateLayoutExcept(nullptr); // its layout of the captions passes the gate first
 }
 
 void wxStowlet::UpdateLayoutExcept(wxStowletTab* skip)
@@ -141,7 +140,6 @@ void wxStowlet::UpdateLayoutExcept(wxStowletTab* skip)
 
 void wxStowlet::OnSize(wxSizeEvent&)
 {
-    FlushPendingLayout();
     if (m_preDrawBackgrounds)
         PreDrawBackgroundBitmaps();
     else if (m_useItemNormalBackground || m_useItemHoverBackground || m_useItemSelectedBackground)

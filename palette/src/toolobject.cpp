@@ -42,10 +42,19 @@ void wxStowletItem::Select(bool select)
 
 wxRect wxStowletItem::GetControlRect() const
 {
+    if (owner)
+        owner->FlushPendingLayout();
     if (!parentTab)
         return rect;
     return wxRect(parentTab->clientRect.x + rect.x, parentTab->clientRect.y + rect.y, rect.width,
         rect.height);
+}
+
+wxRect wxStowletItem::GetRect() const
+{
+    if (owner)
+        owner->FlushPendingLayout();
+    return rect;
 }
 
 void wxStowletItem::RefreshObject()
@@ -98,7 +107,7 @@ void wxStowletTab::RefreshObject()
         owner->RefreshArea(rect);
 }
 
-bool wxStowletTab::HitTest(int x, int y) const { return rect.Contains(x, y); }
+bool wxStowletTab::HitTest(int x, int y) const { return GetRect().Contains(x, y); }
 
 wxStowletItem* wxStowletTab::GetItem(int index) const
 {

@@ -1,8 +1,10 @@
 // Geometry through the real control: captions, the open area, scroll buttons, item cells in the
 // three styles, the visible range, scrolling, the size handler and the slide animation.
+#include <functional>
 #include <set>
 
 #include "fixture.h"
+#include "pixels.h"
 
 namespace {
 
@@ -300,6 +302,67 @@ TEST_F(LayoutTest, FrozenFillCatchesUpAtThaw)
     ctrl->Thaw();
     // Item 40 at 801 scrolled into the 240-high area takes 28 steps of 21; then one step back.
     EXPECT_EQ(Cell(1, 40).y, 801 - 28 * 21 + 21);
+}
+
+// Read while still frozen, geometry is already what the adds lead to: whatever reads it
+// through the accessors, hit testing or painting brings the deferred layout up to date.
+TEST_F(LayoutTest, GeometryReadWhileFrozenIsUpToDate)
+{
+    const auto fill = [&] {
+        AddTabs(2);
+        FinishAnimation();
+        ctrl->SetItemSelectedColour(wxColour(200, 0, 0));
+        AddItems(1, 40);
+    };
+    fill();
+    const wxStowletTab* tab = ctrl->GetTab(1);
+    const wxRect cell = tab->GetItem(39)->rect;
+    const wxRect shown = tab->GetItem(39)->GetControlRect();
+    const wxPoint inside(shown.x + shown.width / 2, shown.y + 2);
+    int first = 0, last = 0;
+    tab->GetDrawnRange(first, last);
+    ASSERT_GT(first, 0) << "the fill scrolled";
+    const int firstVisible = tab->firstVisible, lastVisible = tab->lastVisible;
+
+    const struct
+    {
+        const char* reader;
+        std::function<bool(const wxStowletTab*)> upToDate;
+    } cases[] = {
+        { "GetRect", [&](const wxStowletTab* t) { return t->GetItem(39)->GetRect() == cell; } },
+        { "GetControlRect",
+            [&](const wxStowletTab* t) { return t->GetItem(39)->GetControlRect() == shown; } },
+        { "GetVisibleRange",
+            [&](const wxStowletTab* t) {
+                int f = 0, l = 0;
+                t->GetVisibleRange(f, l);
+                return f == firstVisible && l == lastVisible;
+            } },
+        { "GetDrawnRange",
+            [&](const wxStowletTab* t) {
+                int f = 0, l = 0;
+                t->GetDrawnRange(f, l);
+                return f == first && l == last;
+            } },
+        { "ItemAtPoint", [&](const wxStowletTab* t) { return t->ItemAtPoint(inside) == 39; } },
+        { "HitTestObject",
+            [&](const wxStowletTab* t) { return ctrl->HitTestObject(inside) == t->GetItem(39); } },
+        { "Render",
+            [&](const wxStowletTab*) {
+                return PixelIs(
+                    RenderControl(ctrl), shown.GetRight() - 3, inside.y, wxColour(200, 0, 0));
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reader);
+        CreateControl();
+        ctrl->Freeze();
+        fill();
+        EXPECT_TRUE(c.upToDate(ctrl->GetTab(1)));
+        ctrl->Thaw();
+        EXPECT_EQ(ctrl->GetTab(1)->firstVisible, firstVisible);
+        EXPECT_EQ(ctrl->GetTab(1)->lastVisible, lastVisible);
+    }
 }
 
 TEST_F(LayoutTest, DeletingTheClosingTabEndsTheAnimation)

@@ -520,7 +520,15 @@ private:
     wxStowletTab* m_pendingTab = nullptr;
     int m_animationSteps = 0; // steps of the running slide, which are bounded
     int m_pendingIndex = -1;
-    void FlushPendingLayout();
+    // The one gate of deferred geometry: the readers of geometry (the accessors of tabs and
+    // items, hit testing, painting, every event) pass it, and so does every operation that
+    // changes geometry, before it changes anything. A flag check while nothing is deferred.
+    void FlushPendingLayout() const
+    {
+        if (m_pendingTab)
+            const_cast<wxStowlet*>(this)->ApplyPendingLayout();
+    }
+    void ApplyPendingLayout();
     void DeferEnsureItemVisible(wxStowletTab* tab, int index);
     // UpdateLayout, leaving the items of skip where they are (its caller places them).
     void UpdateLayoutExcept(wxStowletTab* skip);

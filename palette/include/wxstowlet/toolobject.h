@@ -84,7 +84,9 @@ public:
 
     // Tab: the caption bar in control client coordinates. Item: its cell relative to the
     // top-left corner of its tab's clientRect. Written by layout only. Reads and writes as a
-    // wxRect (an item of a tab follows its tab's shift, see wxToolObjectRect).
+    // wxRect (an item of a tab follows its tab's shift, see wxToolObjectRect). While the control
+    // is frozen, items added to the open tab leave their scrolling to Thaw: read through
+    // wxStowletItem::GetRect to see it done already.
     wxToolObjectRect rect;
     wxString toolTip; // shown as the control's tooltip while the mouse is over the object
     wxStowlet* owner; // the control the object belongs to; not owning
@@ -156,8 +158,15 @@ public:
     static void operator delete(void* pointer, size_t size);
     //@}
 
+    // The geometry accessors: each brings a layout deferred while the control is frozen up to
+    // date first, so that what they return is what painting and hit testing use.
+    //@{
     // The item's rectangle in control coordinates (its cell moved by its tab's clientRect).
     wxRect GetControlRect() const;
+    // rect: a tab's caption bar in control coordinates, an item's cell relative to its tab's
+    // clientRect.
+    wxRect GetRect() const;
+    //@}
     wxStowletTab* GetParentTab() const { return parentTab; } // null for a tab or a loose item
     bool IsTab() const { return isTab; } // true for a wxStowletTab
 
@@ -228,8 +237,12 @@ public:
     void RelayoutItems(bool positions, bool sizes, bool refresh);
     void UpdateVisibleRange(); // firstVisible and lastVisible from the items' current cells
     // Where items are drawn and hit: clientRect below the caption's last row, in control
-    // coordinates; empty for a closed tab.
+    // coordinates; empty for a closed tab. Brings deferred geometry up to date, as the accessors
+    // below and everything that reads geometry through them do.
     wxRect GetItemArea() const;
+    wxRect GetClientRect() const; // clientRect
+    // firstVisible and lastVisible.
+    void GetVisibleRange(int& first, int& last) const;
     // Items first <= i < last have cells that meet the item area: painting draws them clipped
     // to it and hit testing finds them there. Empty for a closed tab or one hosting a window.
     void GetDrawnRange(int& first, int& last) const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/intl.h>
@@ -323,8 +324,10 @@ bool XpmExtent(const std::vector<std::string>& strings, Extent& e)
     if (w > kStowletMaxImageSide || h > kStowletMaxImageSide || cpp < 1 || cpp > 8 || colours < 1
         || colours > kMaxXpmColours || strings.size() < 1ull + colours + h)
         return false;
+    // The toolkit's decoder fails an assertion on a colour key given twice.
+    std::unordered_set<std::string> keys;
     for (unsigned i = 1; i <= colours; ++i)
-        if (strings[i].size() < cpp)
+        if (strings[i].size() < cpp || !keys.insert(strings[i].substr(0, cpp)).second)
             return false;
     for (unsigned row = 0; row < h; ++row)
         if (strings[1 + colours + row].size() < size_t(w) * cpp)

@@ -197,6 +197,10 @@ TEST_F(ImageLoaderTest, ScansAndRowsAreCountedAgainstWhatIsDecoded)
             false },
         { "missing-row.xpm",
             "/* XPM */\nstatic char* x[] = {\n\"3 2 1 1\",\n\"a c #ff0000\",\n\"aaa\"};\n", false },
+        { "repeated-colour.xpm",
+            "/* XPM */\nstatic char* x[] = {\n\"1 1 2 1\",\n\"a c #ff0000\",\n\"a c "
+            "#00ff00\",\n\"a\"};\n",
+            false },
     };
     for (const auto& c : cases) {
         const wxString path = dir.File(c.name);

@@ -174,8 +174,9 @@ bool JpegExtent(const Bytes& b, Extent& e)
 
 // A device-independent bitmap header, of one of the versions whose size fields are 32 bits wide
 // (the oldest, 12-byte one is refused: read as a newer one its 16-bit fields would declare
-// another size).
-bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e)
+// another size). In an icon or cursor the bitmap holds the image above its mask, and the decoder
+// makes an image of half the declared height.
+bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e, bool withMask = false)
 {
     uint32_t headerSize, w, h;
     if (!b.Le32(at, headerSize))
@@ -199,6 +200,8 @@ bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e)
     // Signed in the file: a negative height means top-down rows.
     h = int32_t(h) < 0 ? 0u - h : h;
     e.Add(w, h);
+    if (withMask && h / 2 == 0)
+        e.empty = true;
     return true;
 }
 
@@ -219,7 +222,7 @@ bool IcoExtent(const Bytes& b, size_t at, Extent& e)
         if (b.Matches(image, "\x89PNG", 4)) {
             if (!PngExtent(b, image, e))
                 return false;
-        } else if (!BmpInfoExtent(b, image, e)) {
+        } else if (!BmpInfoExtent(b, image, e, true)) {
             return false;
         }
     }

@@ -201,6 +201,22 @@ TEST_F(ImageLoaderTest, ScansAndRowsAreCountedAgainstWhatIsDecoded)
             "/* XPM */\nstatic char* x[] = {\n\"1 1 2 1\",\n\"a c #ff0000\",\n\"a c "
             "#00ff00\",\n\"a\"};\n",
             false },
+        // An icon's bitmap holds its image above its mask, so the decoder halves the declared
+        // height: a height of 1 decodes to no rows at all.
+        { "one-row.ico",
+            [] {
+                std::string b = Encode(wxImage(2, 2), wxBITMAP_TYPE_ICO);
+                PutLe32(b, Le32(b, 18) + 8, 1);
+                return b;
+            }(),
+            false },
+        { "one-row.cur",
+            [] {
+                std::string b = Encode(wxImage(2, 2), wxBITMAP_TYPE_CUR);
+                PutLe32(b, Le32(b, 18) + 8, uint32_t(-1));
+                return b;
+            }(),
+            false },
     };
     for (const auto& c : cases) {
         const wxString path = dir.File(c.name);

@@ -301,9 +301,8 @@ wxString DragResultName(wxDragResult result)
 
 } // namespace
 
-void StowletTestFrame::OnBeginDrag(wxStowletEvent& event)
+void StowletTestFrame::LogTabItemLine(const wxStowletEvent& event)
 {
-    Log(_("BEGIN_DRAG: "));
     const wxStowletTab* tab = event.GetTab();
     const wxStowletItem* item = event.GetItem();
     if (!tab || !item) {
@@ -312,6 +311,12 @@ void StowletTestFrame::OnBeginDrag(wxStowletEvent& event)
     }
     LogLine({ tab->GetCaption(), " (", item->GetCaption(), ")",
         wxString::Format(":ID=%i", item->GetId()) });
+}
+
+void StowletTestFrame::OnBeginDrag(wxStowletEvent& event)
+{
+    Log(_("BEGIN_DRAG: "));
+    LogTabItemLine(event);
 }
 
 void StowletTestFrame::OnEndDrag(wxStowletEvent& event)
@@ -327,14 +332,7 @@ void StowletTestFrame::OnEndDrag(wxStowletEvent& event)
 void StowletTestFrame::OnItemActivated(wxStowletEvent& event)
 {
     Log(_("ITEM_ACTIVATED: "));
-    const wxStowletTab* tab = event.GetTab();
-    const wxStowletItem* item = event.GetItem();
-    if (!tab || !item) {
-        LogLine({ _("Error retrieving item") });
-        return;
-    }
-    LogLine({ tab->GetCaption(), " (", item->GetCaption(), ")",
-        wxString::Format(":ID=%i", item->GetId()) });
+    LogTabItemLine(event);
 }
 
 void StowletTestFrame::OnItemMoved(wxStowletEvent& event)

@@ -270,6 +270,8 @@ private:
     void OnLogClear(wxCommandEvent& event);
     void OnLogSave(wxCommandEvent& event);
     void LogLine(std::initializer_list<wxString> pieces);
+    // "<tab> (<item>):ID=<id>", the line of the notifications that name a tab's item.
+    void LogTabItemLine(const wxStowletEvent& event);
 
     // skin file commands (skincommands.cpp)
     void OnLoadSkin(wxCommandEvent& event);

@@ -24,17 +24,32 @@ namespace {
 // merged with those set on the context, and the transformation without its translation (the
 // same things pango_cairo_update_layout compares; it would shape again on every call, as it
 // marks the layout changed whenever it sets the transformation, changed or not).
-class Target
+// One cairo font options object, owned.
+class FontOptions
 {
 public:
-    Target()
+    FontOptions()
         : m_options(cairo_font_options_create())
     {
     }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
-    ~Target() { cairo_font_options_destroy(m_options); }
+    FontOptions(const FontOptions&) = delete;
+    FontOptions& operator=(const FontOptions&) = delete;
+    ~FontOptions() { cairo_font_options_destroy(m_options); }
 
+    cairo_font_options_t* Get() const { return m_options; }
+    void CopyFrom(const cairo_font_options_t* other)
+    {
+        cairo_font_options_destroy(m_options);
+        m_options = cairo_font_options_copy(other);
+    }
+
+private:
+    cairo_font_options_t* m_options;
+};
+
+class Target
+{
+public:
     // This target is cr's now; true when that differs from what it was.
     bool Take(cairo_t* cr, cairo_font_options_t* scratch)
     {
@@ -45,18 +60,17 @@ public:
         cairo_font_options_destroy(set);
         cairo_matrix_t matrix;
         cairo_get_matrix(cr, &matrix);
-        const bool same = cairo_font_options_equal(scratch, m_options) && matrix.xx == m_xx
+        const bool same = cairo_font_options_equal(scratch, m_options.Get()) && matrix.xx == m_xx
             && matrix.yx == m_yx && matrix.xy == m_xy && matrix.yy == m_yy;
         if (!same) {
-            cairo_font_options_destroy(m_options);
-            m_options = cairo_font_options_copy(scratch);
+            m_options.CopyFrom(scratch);
             m_xx = matrix.xx, m_yx = matrix.yx, m_xy = matrix.xy, m_yy = matrix.yy;
         }
         return !same;
     }
 
 private:
-    cairo_font_options_t* m_options;
+    FontOptions m_options;
     double m_xx = 0, m_yx = 0, m_xy = 0, m_yy = 0;
 };
 
@@ -96,14 +110,6 @@ bool SameLayoutFont(Kept& kept, const wxFont& font)
 class KeptLayouts
 {
 public:
-    KeptLayouts()
-        : m_scratch(cairo_font_options_create())
-    {
-    }
-    KeptLayouts(const KeptLayouts&) = delete;
-    KeptLayouts& operator=(const KeptLayouts&) = delete;
-    ~KeptLayouts() { cairo_font_options_destroy(m_scratch); }
-
     // The layout of text in font, ready to draw on cr: kept, or made now.
     PangoLayout* Find(cairo_t* cr, const wxFont& font, const wxString& text)
     {
@@ -113,7 +119,7 @@ public:
             if (!SameLayoutFont(kept, font))
                 continue;
             kept.lastUse = ++m_clock;
-            if (kept.target.Take(cr, m_scratch))
+            if (kept.target.Take(cr, m_scratch.Get()))
                 pango_cairo_update_layout(cr, kept.layout);
             return kept.layout;
         }
@@ -125,7 +131,7 @@ public:
                          ->second;
         kept.font = font;
         kept.lastUse = ++m_clock;
-        kept.target.Take(cr, m_scratch);
+        kept.target.Take(cr, m_scratch.Get());
         // What wxGraphicsContext::DrawText does for a text on a cairo context.
         kept.layout = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(kept.layout, font.GetNativeFontInfo()->description);
@@ -150,7 +156,7 @@ private:
 
     std::unordered_multimap<wxString, Kept> m_kept;
     unsigned long long m_clock = 0; // counts uses
-    cairo_font_options_t* m_scratch; // reused by every comparison of targets
+    FontOptions m_scratch; // reused by every comparison of targets
 };
 
 KeptLayouts* g_layouts = nullptr;

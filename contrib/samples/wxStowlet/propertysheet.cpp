@@ -1,7 +1,8 @@
 // The property sheet: which rows it has, how they are filled from the palette control, and how
 // an edit of a row reaches the control. One table maps each row name to the control's getter
-// and setter (for an entry of the control's settings list, the name alone: its kind comes from
-// the list); the layout below only says where each row goes.
+// and setter; every entry of the control's settings list is a row of it, made from the entry
+// (its kind gives the row's kind), so only the few rows that are no entry are written here. The
+// layout below only says where each row goes.
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -134,14 +135,6 @@ constexpr ListRow Font { Kind::Font, false };
 constexpr ListRow Pen { Kind::Colour, true };
 } // namespace RowOfKind
 
-// RowOf::Name is how the sheet shows the list's entry Name.
-namespace RowOf {
-#define SHEET_ROW_OF(Name, member, ListKind, Default, Effect)                                      \
-    constexpr ListRow Name = RowOfKind::ListKind;
-WXSTOWLET_SETTINGS(SHEET_ROW_OF)
-#undef SHEET_ROW_OF
-} // namespace RowOf
-
 template <Kind K, auto Get> wxVariant RowValue(const wxStowlet& control)
 {
     if constexpr (K == Kind::Flag)
@@ -178,8 +171,9 @@ template <const ListRow& Row, auto Get, auto Set> constexpr Setting ListSetting(
     return { name, Row.kind, &RowValue<Row.kind, Get>, &ApplyRow<Row.kind, Set, Row.repaintAll> };
 }
 
-// The row of the list's entry Name: its kind and accessors follow from the name.
-#define ROW(Name) ListSetting<RowOf::Name, &wxStowlet::Get##Name, &wxStowlet::Set##Name>(#Name)
+// The row of the list's entry Name: its kind and accessors follow from the entry.
+#define LIST_ROW(Name, member, ListKind, Default, Effect)                                          \
+    ListSetting<RowOfKind::ListKind, &wxStowlet::Get##Name, &wxStowlet::Set##Name>(#Name),
 #define BACKGROUND(Label, Group)                                                                   \
     Setting                                                                                        \
     {                                                                                              \
@@ -191,60 +185,24 @@ template <const ListRow& Row, auto Get, auto Set> constexpr Setting ListSetting(
             Apply##Group##Background                                                               \
     }
 
-// In the order in which a refresh fills the rows (and a snapshot is applied).
+// In the order in which a refresh fills the rows and a snapshot is applied: every entry of the
+// settings list in the list's order, then the rows that are no entry of it. The bitmap sets come
+// after the pre-draw switch and the sizes, so the caches they rebuild are made from both.
 const Setting kSettings[] = {
-    ROW(Style),
-    ROW(Background),
-    ROW(UseBackground),
-    ROW(UseTabBackground),
-    ROW(UseItemNormalBackground),
-    ROW(UseItemHoverBackground),
-    ROW(UseItemSelectedBackground),
-    ROW(UseButtonBackground),
-    ROW(UseStdArrows),
-    ROW(SelectNewTab),
-    ROW(ShowSelectionAlways),
-    ROW(PreDrawBackgrounds),
-    ROW(ItemsTransparent),
-    ROW(SelectedItemTransparent),
-    // The window's own colour, which is no entry of the list.
+    WXSTOWLET_SETTINGS(LIST_ROW)
+    // The window's own colour.
     { "BackgroundColour", Kind::Colour,
         [](const wxStowlet& c) { return WXVARIANT(wxColour(c.GetBackgroundColour())); },
         [](wxStowlet& c, const wxVariant& v) {
             c.SetBackgroundColour(ColourOf(v));
             RepaintAll(c);
         } },
-    ROW(BorderHighlightColour),
-    ROW(BorderShadowColour),
     BACKGROUND("Tab Background", Tab),
-    ROW(TabNormalColour),
-    ROW(TabHoverColour),
-    ROW(TabSelectedColour),
-    ROW(TabTextColour),
-    ROW(TabNormalFont),
-    ROW(TabHoverFont),
-    ROW(TabSelectedFont),
     BACKGROUND("Item Background", Item),
-    ROW(ItemNormalColour),
-    ROW(ItemHoverColour),
-    ROW(ItemSelectedColour),
-    ROW(ItemTextColour),
-    ROW(ItemNormalFont),
-    ROW(ItemHoverFont),
-    ROW(ItemSelectedFont),
     BACKGROUND("Button Background", Button),
-    ROW(ButtonNormalColour),
-    ROW(ButtonHoverColour),
-    ROW(ButtonSelectedColour),
-    ROW(TabHeight),
-    ROW(TabSpacing),
-    ROW(TabCaptionSpacing),
-    ROW(ItemHeight),
-    ROW(ItemSpacing),
-    ROW(ItemCaptionSpacing),
 };
 
-#undef ROW
+#undef LIST_ROW
 #undef BACKGROUND
 
 const Setting* FindSetting(const wxString& name)

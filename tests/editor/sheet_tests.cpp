@@ -153,6 +153,36 @@ TEST_F(SheetTruthTest, ThePreviewShowsEveryLookWithTheEditedSkin)
     EXPECT_EQ(preview->GetMinSize().y, SkinPreview::kRows * (40 + palette()->GetItemHeight() + 6));
 }
 
+// The captions' three-part pictures reach the preview too, in every look (the preview takes the
+// control's decoded pictures rather than reading the files again).
+TEST_F(SheetTruthTest, ThePreviewShowsTheControlsCaptionPictures)
+{
+    const wxString file = wxFileName::CreateTempFileName("stowlet-red") + ".png";
+    wxImage red(4, 4);
+    red.SetRGB(wxRect(0, 0, 4, 4), 255, 0, 0);
+    ASSERT_TRUE(red.SaveFile(file, wxBITMAP_TYPE_PNG));
+    const wxStowletBitmapSet set(file, file, file);
+    ASSERT_TRUE(set.left.IsOk());
+    palette()->SetTabBackground(set, set, set);
+    palette()->SetUseTabBackground(true);
+    SkinPreview* preview = frame->m_preview;
+    preview->Sync();
+    const wxImage image = preview->RenderLooks();
+    wxRemoveFile(file);
+    const int w = image.GetWidth() / SkinPreview::kColumns;
+    const int h = image.GetHeight() / SkinPreview::kRows;
+    for (int look = 0; look < SkinPreview::kLooks; ++look) {
+        // The caption's band, at the top of the look's cell.
+        const int x0 = (look % SkinPreview::kColumns) * w, y0 = (look / SkinPreview::kColumns) * h;
+        int n = 0;
+        for (int y = y0; y < y0 + palette()->GetTabHeight() && y < image.GetHeight(); ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                n += image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 0
+                    && image.GetBlue(x, y) == 0;
+        EXPECT_GT(n, w) << "look " << look;
+    }
+}
+
 TEST_F(SheetTruthTest, TheLogMenuClearsAndSavesTheLog)
 {
     std::unique_ptr<wxMenu> menu(frame->CreateLogMenu());

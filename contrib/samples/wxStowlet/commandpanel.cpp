@@ -23,11 +23,32 @@
 
 namespace {
 
-// Spinners start at 0 to 100, value 0; the real ranges are set once the layout is done.
-wxSpinCtrl* NewSpinner(wxWindow* parent, int id, const wxSize& size = wxDefaultSize)
+// A spin control created at a size already known to be its best size, as though it had
+// measured itself: the size stays the first layout's best size, not a minimum, so a later range
+// change lets the toolkit measure it again exactly as it would a default-sized one.
+class PresizedSpinner : public wxSpinCtrl
 {
-    return new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, size, wxSP_ARROW_KEYS, 0,
-        100, 0, "wxSpinCtrl");
+public:
+    PresizedSpinner(wxWindow* parent, int id, const wxSize& best)
+        : wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, best, wxSP_ARROW_KEYS, 0, 100, 0,
+            "wxSpinCtrl")
+    {
+        SetMinSize(wxDefaultSize);
+        CacheBestSize(best);
+    }
+};
+
+// Spinners start at 0 to 100, value 0; the real ranges are set once the layout is done. All
+// start alike, so only the first asks GTK for its best size (its style and text measurement
+// cost some 5 M instructions a spinner); the others take that size.
+wxSpinCtrl* NewSpinner(wxWindow* parent, int id, wxSize& best)
+{
+    if (best != wxDefaultSize)
+        return new PresizedSpinner(parent, id, best);
+    wxSpinCtrl* spinner = new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition,
+        wxDefaultSize, wxSP_ARROW_KEYS, 0, 100, 0, "wxSpinCtrl");
+    best = spinner->GetBestSize();
+    return spinner;
 }
 
 wxTextCtrl* NewField(wxWindow* parent, int id, const wxString& text)
@@ -78,12 +99,13 @@ void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
 {
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     const wxGBSpan two(1, 2), four(1, 4);
+    wxSize spinnerSize = wxDefaultSize; // measured by the first spinner
 
     // Tabs group: Name and Icon, then Index with Rename and Delete, then the two additions.
     wxGridBagSizer* tabsGrid = new wxGridBagSizer(4, 5);
     m_tabName = NewField(panel, ID_TAB_NAME, _("Tab"));
-    m_tabIcon = NewSpinner(panel, ID_TAB_ICON);
-    m_tabIndex = NewSpinner(panel, ID_TAB_INDEX);
+    m_tabIcon = NewSpinner(panel, ID_TAB_ICON, spinnerSize);
+    m_tabIndex = NewSpinner(panel, ID_TAB_INDEX, spinnerSize);
     wxButton* tabAdd = NewButton(panel, ID_TAB_ADD, _("Add"));
     wxButton* tabAddEdit = NewButton(panel, ID_TAB_ADD_EDIT, _("Add and Edit"));
     m_tabRename = NewButton(panel, ID_TAB_RENAME, _("Rename"));
@@ -103,10 +125,10 @@ void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
     // Items group: Tab and Icon, then Name with the additions, then Index with Rename and
     // Delete, so that each button sits beside the field it uses.
     wxGridBagSizer* itemsGrid = new wxGridBagSizer(4, 5);
-    m_itemTab = NewSpinner(panel, ID_ITEM_TAB);
-    m_itemIcon = NewSpinner(panel, ID_ITEM_ICON);
+    m_itemTab = NewSpinner(panel, ID_ITEM_TAB, spinnerSize);
+    m_itemIcon = NewSpinner(panel, ID_ITEM_ICON, spinnerSize);
     m_itemName = NewField(panel, ID_ITEM_NAME, _("Item"));
-    m_itemIndex = NewSpinner(panel, ID_ITEM_INDEX);
+    m_itemIndex = NewSpinner(panel, ID_ITEM_INDEX, spinnerSize);
     m_itemAdd = NewButton(panel, ID_ITEM_ADD, _("Add"));
     m_itemAddEdit = NewButton(panel, ID_ITEM_ADD_EDIT, _("Add and Edit"));
     m_itemRename = NewButton(panel, ID_ITEM_RENAME, _("Rename"));
@@ -128,10 +150,10 @@ void StowletTestFrame::CreateCommandPanel(wxPanel* panel)
     wxGridBagSizer* stowletGrid = new wxGridBagSizer(4, 5);
     m_toggleSkin = new wxCheckBox(panel, ID_TOGGLE_SKIN, _("Toggle skin"), wxDefaultPosition,
         wxDefaultSize, 0, wxDefaultValidator, "check");
-    m_swapTabFirst = NewSpinner(panel, ID_SWAP_TAB_FIRST);
-    m_swapTabSecond = NewSpinner(panel, ID_SWAP_TAB_SECOND);
-    m_swapItemFirst = NewSpinner(panel, ID_SWAP_ITEM_FIRST);
-    m_swapItemSecond = NewSpinner(panel, ID_SWAP_ITEM_SECOND);
+    m_swapTabFirst = NewSpinner(panel, ID_SWAP_TAB_FIRST, spinnerSize);
+    m_swapTabSecond = NewSpinner(panel, ID_SWAP_TAB_SECOND, spinnerSize);
+    m_swapItemFirst = NewSpinner(panel, ID_SWAP_ITEM_FIRST, spinnerSize);
+    m_swapItemSecond = NewSpinner(panel, ID_SWAP_ITEM_SECOND, spinnerSize);
     stowletGrid->Add(NewButton(panel, ID_LOAD_SKIN, _("Load skin")), wxGBPosition(0, 0),
         wxDefaultSpan, wxEXPAND);
     stowletGrid->Add(NewButton(panel, ID_SAVE_SKIN, _("Save skin")), wxGBPosition(0, 1),

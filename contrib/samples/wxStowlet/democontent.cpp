@@ -5,6 +5,7 @@
 
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
+#include <wx/wupdlock.h>
 
 #include <wxstowlet/stowlet.h>
 
@@ -20,6 +21,9 @@ wxTreeCtrl* CreateDemoTree(wxWindow* parent)
 {
     wxTreeCtrl* tree = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
         wxBORDER_NONE, wxDefaultValidator, "treeCtrl");
+    // Frozen, the tree lays its rows out once, when it next goes idle, instead of once more on
+    // Expand; it starts in a hidden tab, so nobody sees it before then.
+    wxWindowUpdateLocker frozen(tree);
     wxTreeItemId root = tree->AddRoot(_("Root"));
     tree->AppendItem(root, _("Item 1"));
     tree->AppendItem(root, _("Item 2"));

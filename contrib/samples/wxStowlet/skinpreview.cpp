@@ -9,6 +9,8 @@
 
 #include <wxstowlet/stowlet.h>
 
+#include "bitmapsetinfo.h"
+
 SkinPreview::SkinPreview(wxWindow* parent, wxStowlet* source)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 60), wxBORDER_NONE, "preview")
     , m_source(source)
@@ -35,7 +37,24 @@ void SkinPreview::Sync()
         tab->AddItem(wxStowletItem(_("Item"), 2, 0));
         tab->Select(true);
     }
-    ApplySkin(*m_preview, CaptureSkin(*m_source));
+    // The three-part backgrounds (27 pictures) are handed over with the source's decoded
+    // bitmaps instead of being read from their files again.
+    SkinState skin = CaptureSkin(*m_source);
+    for (wxVariant& value : skin.settings) {
+        if (wxToolObjectBackgroundInfoFromVariant(value))
+            value.MakeNull(); // a value of no kind: ApplySkin leaves that setting alone
+    }
+    ApplySkin(*m_preview, skin);
+    const wxStowlet& source = *m_source;
+    m_preview->SetTabBackground(source.GetTabNormalBackground(), source.GetTabHoverBackground(),
+        source.GetTabSelectedBackground());
+    m_preview->SetItemBackground(source.GetItemNormalBackground(), source.GetItemHoverBackground(),
+        source.GetItemSelectedBackground());
+    m_preview->SetButtonBackground(source.GetButtonNormalBackground(),
+        source.GetButtonHoverBackground(), source.GetButtonSelectedBackground());
+    if (m_preview->GetPreDrawBackgrounds())
+        m_preview->PreDrawBackgroundBitmaps();
+    m_preview->PreDrawItemBitmaps();
     // The control is given room for three items, so it shows no scroll buttons; each look
     // shows the caption, the item and a little of the area below.
     const int tabHeight = std::clamp(m_source->GetTabHeight(), 0, 400);

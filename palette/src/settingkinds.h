@@ -6,6 +6,8 @@
 
 #include "wxstowlet/settinglist.h"
 
+namespace wxStowletInternal {
+
 // The kinds, for code that checks or dispatches on an entry's kind at compile time.
 enum class StowletSettingKind { Flag, Number, Choice, Path, Colour, Font, Pen };
 
@@ -34,8 +36,11 @@ inline void StowletStoreSetting(wxPen& member, const wxColour& colour)
     member = wxPen(colour, 1, wxPENSTYLE_SOLID);
 }
 
+} // namespace wxStowletInternal
+
 // Sets the default of an entry whose kind has none in the class (colours, fonts, pens); expanded
-// where background and font name the window's own.
+// where background and font name the window's own (inside the control's members, hence the
+// namespace named in full).
 #define STOWLET_SETTING_DEFAULT(Name, member, Kind, Default, Effect)                               \
     STOWLET_SETTING_DEFAULT_##Kind(member, Default)
 #define STOWLET_SETTING_DEFAULT_Flag(member, Default)
@@ -51,6 +56,6 @@ inline void StowletStoreSetting(wxPen& member, const wxColour& colour)
         m_##member = Default;
 #define STOWLET_SETTING_DEFAULT_Pen(member, Default)                                               \
     if (!m_##member.IsOk())                                                                        \
-        StowletStoreSetting(m_##member, Default);
+        wxStowletInternal::StowletStoreSetting(m_##member, Default);
 
 #endif

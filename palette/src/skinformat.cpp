@@ -23,6 +23,47 @@ constexpr const char* Named(const char* name)
     return name;
 }
 
+// A colour element may hold a colour or a colour kept as a pen.
+template <StowletSettingKind Have> constexpr const char* NamedColour(const char* name)
+{
+    static_assert(Have == StowletSettingKind::Colour || Have == StowletSettingKind::Pen,
+        "the setting is no colour");
+    return name;
+}
+
+// A colour element's accessors as plain functions: the window's own colour comes by value and its
+// setter returns a result, unlike the list's.
+template <auto Get> wxColour ColourOf(const wxStowlet& control) { return (control.*Get)(); }
+template <auto Set> void SetColourOf(wxStowlet& control, const wxColour& colour)
+{
+    (control.*Set)(colour);
+}
+
+// Keeps an accessor's type out of deduction, so the field alone decides it.
+template <class T> struct Same
+{
+    using Type = T;
+};
+
+// An element whose kind has a getter and a setter, kept in the fields get and set.
+template <class Get, class Set>
+constexpr SkinRootElement RootAccessors(const char* element, SkinRootKind kind,
+    Get SkinRootElement::*get, typename Same<Get>::Type getter, Set SkinRootElement::*set,
+    typename Same<Set>::Type setter)
+{
+    SkinRootElement e { element, kind };
+    e.*get = getter;
+    e.*set = setter;
+    return e;
+}
+
+constexpr SkinRootElement RootGroup(const char* element, int group)
+{
+    SkinRootElement e { element, SkinRootKind::Group };
+    e.group = group;
+    return e;
+}
+
 } // namespace
 
 // A field refers to the list's entry Name: its element or attribute name and its accessors follow.
@@ -52,8 +93,8 @@ const std::initializer_list<SkinFlagField> kSkinRootFlags = {
 };
 
 const SkinGroup kSkinGroups[SkinGroupCount] = {
+    // Buttons
     {
-        "Buttons",
         { SKIN_COLOUR(ButtonHoverColour), SKIN_COLOUR(ButtonNormalColour),
             SKIN_COLOUR(ButtonSelectedColour) },
         { SKIN_FLAG(UseButtonBackground, "1") },
@@ -63,8 +104,8 @@ const SkinGroup kSkinGroups[SkinGroupCount] = {
         &S::SetButtonBackground,
         {},
     },
+    // Tabs
     {
-        "Tabs",
         { SKIN_COLOUR(TabHoverColour), SKIN_COLOUR(TabNormalColour), SKIN_COLOUR(TabSelectedColour),
             SKIN_COLOUR(TabTextColour) },
         { SKIN_FLAG(UseTabBackground, "1") },
@@ -74,8 +115,8 @@ const SkinGroup kSkinGroups[SkinGroupCount] = {
         &S::SetTabBackground,
         { SKIN_FONT(TabNormalFont), SKIN_FONT(TabHoverFont), SKIN_FONT(TabSelectedFont) },
     },
+    // Items
     {
-        "Items",
         { SKIN_COLOUR(ItemHoverColour), SKIN_COLOUR(ItemNormalColour),
             SKIN_COLOUR(ItemSelectedColour), SKIN_COLOUR(ItemTextColour) },
         { SKIN_FLAG(UseItemNormalBackground, "0"), SKIN_FLAG(UseItemHoverBackground, "1"),
@@ -88,6 +129,31 @@ const SkinGroup kSkinGroups[SkinGroupCount] = {
     },
 };
 
+// A child of the root: its element name and the accessors of its kind (Colour, Image, Icons).
+#define ROOT(element, Kind, getter, setter)                                                        \
+    RootAccessors(element, SkinRootKind::Kind, &SkinRootElement::get##Kind, getter,                \
+        &SkinRootElement::set##Kind, setter)
+#define ROOT_COLOUR(Name)                                                                          \
+    ROOT(NamedColour<StowletSettingKindOf::Name>(#Name), Colour, &ColourOf<&S::Get##Name>,         \
+        &SetColourOf<&S::Set##Name>)
+
+const std::initializer_list<SkinRootElement> kSkinRootElements = {
+    { SKIN_NAME(Style, Choice), SkinRootKind::Style },
+    ROOT("BackgroundColour", Colour, &ColourOf<&S::GetBackgroundColour>,
+        &SetColourOf<&S::SetBackgroundColour>),
+    ROOT_COLOUR(BorderHighlightColour),
+    ROOT_COLOUR(BorderShadowColour),
+    ROOT(SKIN_NAME(Background, Path), Image, &S::GetBackground, &S::SetBackground),
+    ROOT("TabIcons", Icons, &S::GetTabIcons, &S::SetTabIcons),
+    ROOT("ItemIcons", Icons, &S::GetItemIcons, &S::SetItemIcons),
+    { "Flags", SkinRootKind::Flags },
+    RootGroup("Buttons", SkinButtons),
+    RootGroup("Tabs", SkinTabs),
+    RootGroup("Items", SkinItems),
+};
+
+#undef ROOT
+#undef ROOT_COLOUR
 #undef SKIN_NAME
 #undef SKIN_COLOUR
 #undef SKIN_FONT

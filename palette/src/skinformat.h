@@ -1,7 +1,7 @@
-// The skin file format shared by the writer and the reader: the three groups (Buttons, Tabs,
-// Items) as tables of entries of the settings list, named in the order the file holds them (an
-// entry's name is its element or attribute name and leads to its accessors), the number
-// conversions and the font weight codes. Internal to the library.
+// The skin file format shared by the writer and the reader: the root's children and the three
+// groups (Buttons, Tabs, Items) as tables, mostly of entries of the settings list, named in the
+// order the file holds them (an entry's name is its element or attribute name and leads to its
+// accessors), the number conversions and the font weight codes. Internal to the library.
 #ifndef STOWLET_SKINFORMAT_H
 #define STOWLET_SKINFORMAT_H
 
@@ -50,7 +50,6 @@ enum SkinState { SkinNormal, SkinHover, SkinSelected, SkinStateCount };
 
 struct SkinGroup
 {
-    const char* element;
     // Each list in the order written; the colours hover, normal, selected, text (the hover colour
     // comes first), the sizes height, spacing, caption spacing, the fonts normal, hover, selected.
     std::initializer_list<SkinColourField> colours;
@@ -68,6 +67,34 @@ enum { SkinButtons, SkinTabs, SkinItems, SkinGroupCount };
 extern const SkinGroup kSkinGroups[SkinGroupCount];
 // The root's Flags element, in written order.
 extern const std::initializer_list<SkinFlagField> kSkinRootFlags;
+
+// What a child of the root holds, which says how it is written and read.
+enum class SkinRootKind {
+    Style, // StyleValue: the style, stored as read and applied once, after the whole file
+    Colour, // Red, Green, Blue
+    Image, // Path: an image path
+    Icons, // Path, ImageWidth, ImageHeight: an icon strip
+    Flags, // the attributes of kSkinRootFlags
+    Group, // one of kSkinGroups
+};
+
+// A child of the root; only the accessors of its kind are set.
+struct SkinRootElement
+{
+    const char* element;
+    SkinRootKind kind;
+    // Colour: a value, since the window's own colour has no reference to give.
+    wxColour (*getColour)(const wxStowlet&) = nullptr;
+    void (*setColour)(wxStowlet&, const wxColour&) = nullptr;
+    const wxString& (wxStowlet::*getImage)() const = nullptr;
+    void (wxStowlet::*setImage)(const wxString&) = nullptr;
+    void (wxStowlet::*getIcons)(wxString& path, int& width, int& height) const = nullptr;
+    void (wxStowlet::*setIcons)(const wxString& path, int width, int height, bool clear) = nullptr;
+    int group = -1; // Group: its index in kSkinGroups
+};
+
+// The root's children, in document order.
+extern const std::initializer_list<SkinRootElement> kSkinRootElements;
 // NormalBackground, HoverBackground, SelectedBackground.
 extern const char* const kSkinBackgroundElements[SkinStateCount];
 

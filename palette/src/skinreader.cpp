@@ -15,7 +15,7 @@
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
-using namespace wxStowletInternal;
+namespace wxStowletInternal {
 
 namespace {
 
@@ -82,10 +82,10 @@ wxString FolderOf(const wxFileName& name)
 
 // Applies one document to the control. Nine bitmap sets are gathered while reading and handed over
 // at the end; everything else goes to the control as its element is met.
-class wxStowletSkinReader
+class SkinReader
 {
 public:
-    explicit wxStowletSkinReader(wxStowlet& control)
+    explicit SkinReader(wxStowlet& control)
         : m_control(control)
     {
     }
@@ -94,7 +94,6 @@ public:
 
 private:
     void ReadRootChild(const wxXmlNode* node);
-    void ReadIcons(const wxXmlNode* node, bool tabs);
     void ReadGroup(const wxXmlNode* node, int group);
 
     wxStowlet& m_control;
@@ -102,7 +101,7 @@ private:
     bool m_styleSeen = false;
 };
 
-bool wxStowletSkinReader::Load(const wxString& fileName)
+bool SkinReader::Load(const wxString& fileName)
 {
     // The name is made absolute first, so a relative name with a folder part still names the file
     // the caller meant once the working directory has moved into that folder.
@@ -142,54 +141,40 @@ bool wxStowletSkinReader::Load(const wxString& fileName)
     return true;
 }
 
-void wxStowletSkinReader::ReadRootChild(const wxXmlNode* node)
+void SkinReader::ReadRootChild(const wxXmlNode* node)
 {
-    if (IsNamed(node, "Style")) {
+    const auto& elements = kSkinRootElements;
+    const auto e = std::find_if(elements.begin(), elements.end(),
+        [node](const SkinRootElement& element) { return IsNamed(node, element.element); });
+    if (e == elements.end())
+        return;
+    switch (e->kind) {
+    case SkinRootKind::Style:
         // Stored without a layout: the style is applied once, after the whole file.
         m_control.m_style = ReadNumber(node, "StyleValue", "0");
         m_styleSeen = true;
-    } else if (IsNamed(node, "BackgroundColour")) {
-        m_control.SetBackgroundColour(ReadColour(node));
-    } else if (IsNamed(node, "BorderHighlightColour")) {
-        m_control.SetBorderHighlightColour(ReadColour(node));
-    } else if (IsNamed(node, "BorderShadowColour")) {
-        m_control.SetBorderShadowColour(ReadColour(node));
-    } else if (IsNamed(node, "Background")) {
-        m_control.SetBackground(node->GetAttribute("Path", wxString()));
-    } else if (IsNamed(node, "TabIcons")) {
-        ReadIcons(node, true);
-    } else if (IsNamed(node, "ItemIcons")) {
-        ReadIcons(node, false);
-    } else if (IsNamed(node, "Flags")) {
+        break;
+    case SkinRootKind::Colour:
+        e->setColour(m_control, ReadColour(node));
+        break;
+    case SkinRootKind::Image:
+        (m_control.*e->setImage)(node->GetAttribute("Path", wxString()));
+        break;
+    case SkinRootKind::Icons:
+        (m_control.*e->setIcons)(node->GetAttribute("Path", wxString()),
+            ReadNumber(node, "ImageWidth", "16"), ReadNumber(node, "ImageHeight", "16"), true);
+        break;
+    case SkinRootKind::Flags:
         for (const SkinFlagField& f : kSkinRootFlags)
             (m_control.*f.set)(ReadFlag(node, f.attribute, f.readDefault));
-    } else {
-        for (int g = 0; g < SkinGroupCount; ++g) {
-            if (IsNamed(node, kSkinGroups[g].element)) {
-                ReadGroup(node, g);
-                break;
-            }
-        }
+        break;
+    case SkinRootKind::Group:
+        ReadGroup(node, e->group);
+        break;
     }
 }
 
-void wxStowletSkinReader::ReadIcons(const wxXmlNode* node, bool tabs)
-{
-    const wxString path = node->GetAttribute("Path", wxString());
-    const int width = ReadNumber(node, "ImageWidth", "16");
-    const int height = ReadNumber(node, "ImageHeight", "16");
-    if (tabs) {
-        m_control.m_tabIconWidth = width;
-        m_control.m_tabIconHeight = height;
-        m_control.SetTabIcons(path, width, height, true);
-    } else {
-        m_control.m_itemIconWidth = width;
-        m_control.m_itemIconHeight = height;
-        m_control.SetItemIcons(path, width, height, true);
-    }
-}
-
-void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
+void SkinReader::ReadGroup(const wxXmlNode* node, int g)
 {
     const SkinGroup& group = kSkinGroups[g];
     for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
@@ -234,8 +219,10 @@ void wxStowletSkinReader::ReadGroup(const wxXmlNode* node, int g)
     }
 }
 
+} // namespace wxStowletInternal
+
 bool wxStowlet::LoadSkin(wxString fileName)
 {
-    wxStowletSkinReader reader(*this);
+    wxStowletInternal::SkinReader reader(*this);
     return reader.Load(fileName);
 }

@@ -113,9 +113,10 @@ wxXmlNode* IconsElement(const char* name, const wxString& path, int width, int h
     return node;
 }
 
-wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group, const PathWriter& path)
+wxXmlNode* GroupElement(
+    const wxStowlet& control, const char* name, const SkinGroup& group, const PathWriter& path)
 {
-    wxXmlNode* node = NewElement(group.element);
+    wxXmlNode* node = NewElement(name);
     for (const SkinColourField& f : group.colours)
         node->AddChild(ColourElement(f.element, (control.*f.get)()));
     wxXmlNode* flags = NewElement("Flags");
@@ -137,29 +138,45 @@ wxXmlNode* GroupElement(const wxStowlet& control, const SkinGroup& group, const 
     return node;
 }
 
+wxXmlNode* RootChild(const wxStowlet& control, const SkinRootElement& e, const PathWriter& path)
+{
+    switch (e.kind) {
+    case SkinRootKind::Style: {
+        wxXmlNode* style = NewElement(e.element);
+        AddNumber(style, "StyleValue", control.GetStyle());
+        return style;
+    }
+    case SkinRootKind::Colour:
+        return ColourElement(e.element, e.getColour(control));
+    case SkinRootKind::Image: {
+        wxXmlNode* image = NewElement(e.element);
+        image->AddAttribute("Path", path((control.*e.getImage)()));
+        return image;
+    }
+    case SkinRootKind::Icons: {
+        wxString strip;
+        int width = 0, height = 0;
+        (control.*e.getIcons)(strip, width, height);
+        return IconsElement(e.element, path(strip), width, height);
+    }
+    case SkinRootKind::Flags: {
+        wxXmlNode* flags = NewElement(e.element);
+        for (const SkinFlagField& f : kSkinRootFlags)
+            AddFlag(flags, f.attribute, (control.*f.get)());
+        return flags;
+    }
+    case SkinRootKind::Group:
+        return GroupElement(control, e.element, kSkinGroups[e.group], path);
+    }
+    return NewElement(e.element);
+}
+
 // The 43 elements of a skin, each attribute in its written order.
 wxXmlNode* SkinRoot(const wxStowlet& control, const PathWriter& path)
 {
     wxXmlNode* root = NewElement("wxStowletSkin");
-    wxXmlNode* style = NewElement("Style");
-    AddNumber(style, "StyleValue", control.GetStyle());
-    root->AddChild(style);
-    root->AddChild(ColourElement("BackgroundColour", control.GetBackgroundColour()));
-    root->AddChild(ColourElement("BorderHighlightColour", control.GetBorderHighlightColour()));
-    root->AddChild(ColourElement("BorderShadowColour", control.GetBorderShadowColour()));
-    wxXmlNode* background = NewElement("Background");
-    background->AddAttribute("Path", path(control.GetBackground()));
-    root->AddChild(background);
-    root->AddChild(IconsElement("TabIcons", path(control.GetTabIconsPath()),
-        control.GetTabIconWidth(), control.GetTabIconHeight()));
-    root->AddChild(IconsElement("ItemIcons", path(control.GetItemIconsPath()),
-        control.GetItemIconWidth(), control.GetItemIconHeight()));
-    wxXmlNode* flags = NewElement("Flags");
-    for (const SkinFlagField& f : kSkinRootFlags)
-        AddFlag(flags, f.attribute, (control.*f.get)());
-    root->AddChild(flags);
-    for (const SkinGroup& group : kSkinGroups)
-        root->AddChild(GroupElement(control, group, path));
+    for (const SkinRootElement& e : kSkinRootElements)
+        root->AddChild(RootChild(control, e, path));
     return root;
 }
 

@@ -21,6 +21,9 @@
 
 class wxDC;
 class wxStowletEvent;
+namespace wxStowletInternal {
+class SkinReader; // applies a skin file, with access to the settings stored without a setter
+}
 
 // Display styles (the Style setting).
 enum { wxSTOWLET_STYLE_LIST = 0, wxSTOWLET_STYLE_THUMBNAILS = 1, wxSTOWLET_STYLE_ICONS = 2 };
@@ -492,7 +495,7 @@ protected:
 private:
     friend class wxStowletItem;
     friend class wxStowletTab;
-    friend class wxStowletSkinReader;
+    friend class wxStowletInternal::SkinReader;
 
     void Init();
     void CreateParts();

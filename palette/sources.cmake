@@ -1,6 +1,6 @@
 # The palette control library's files, named once: read by palette/CMakeLists.txt and by the
 # fuzz project (fuzz/), which compiles the same sources with its own instrumentation. A new
-# source file is added here.
+# source file or public header is added here; one that is not stops the configure, by name.
 set(STOWLET_LIBRARY_SOURCES
   animation.cpp
   appearance.cpp
@@ -46,6 +46,13 @@ set(STOWLET_PUBLIC_HEADERS
   stowlet.h
   toolobject.h)
 list(TRANSFORM STOWLET_PUBLIC_HEADERS PREPEND ${CMAKE_CURRENT_LIST_DIR}/include/wxstowlet/)
+# The XRC handler's library (palette/xrc) installs its own header beside them.
+set(STOWLET_XRC_PUBLIC_HEADERS ${CMAKE_CURRENT_LIST_DIR}/include/wxstowlet/xrchandler.h)
+
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/listedfiles.cmake)
+stowlet_require_listed(${CMAKE_CURRENT_LIST_FILE}
+  GLOBS ${CMAKE_CURRENT_LIST_DIR}/src/*.cpp ${CMAKE_CURRENT_LIST_DIR}/include/wxstowlet/*.h
+  FILES ${STOWLET_LIBRARY_SOURCES} ${STOWLET_PUBLIC_HEADERS} ${STOWLET_XRC_PUBLIC_HEADERS})
 
 # The library's own headers, for users of its internals (the tests of the skin files, the
 # fuzzers).

@@ -1,8 +1,9 @@
 // The control's one-value skin settings as one list, read by everything that walks them: the
-// control's members and setters, the skin file's groups and the skin editor's property sheet. A
-// new setting is one line here, its getter and setter declared (with their documentation) in
-// wxstowlet/control.h, and its name placed in the orders that need it: the skin file's groups
-// and the editor's rows refer to entries by name.
+// control's members and setters, the skin file's groups and the skin editor's property sheet,
+// whose rows are made from it. A new setting is one line here, its getter and setter declared
+// (with their documentation) in wxstowlet/control.h, and its name placed in the orders that need
+// it, which refer to entries by name: the skin file's groups and the sheet's layout (with the
+// row's help text, which the editor requires of every entry).
 #ifndef WXSTOWLET_SETTINGLIST_H
 #define WXSTOWLET_SETTINGLIST_H
 

@@ -147,6 +147,21 @@ TEST_F(DocumentTest, UndoAndRedoRestoreTheControlTheRowAndThePixels)
     EXPECT_EQ(DifferingPixels(redone, edited), 0);
 }
 
+// The pre-drawn backgrounds are made again from the restored sizes, not from the undone ones.
+TEST_F(DocumentTest, UndoRedrawsThePreDrawnBackgroundsAtTheRestoredSizes)
+{
+    palette()->SetPreDrawBackgrounds(true);
+    const int tabHeight = palette()->GetTabHeight(), itemHeight = palette()->GetItemHeight();
+    Edit("TabHeight", 44L);
+    Edit("ItemHeight", 33L);
+    ChooseMenu(wxID_UNDO);
+    ChooseMenu(wxID_UNDO);
+    ASSERT_EQ(palette()->GetTabHeight(), tabHeight);
+    ASSERT_EQ(palette()->GetItemHeight(), itemHeight);
+    EXPECT_EQ(palette()->GetCachedBackground(wxStowlet::CacheTabNormal).GetHeight(), tabHeight);
+    EXPECT_EQ(palette()->GetCachedBackground(wxStowlet::CacheItemNormal).GetHeight(), itemHeight);
+}
+
 // A load is one step: undoing it brings back every setting, the folder and the rows.
 TEST_F(DocumentTest, ALoadIsUndoneAsAWhole)
 {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include <wx/checkbox.h>
@@ -134,6 +135,13 @@ constexpr ListRow Colour { Kind::Colour, false };
 constexpr ListRow Font { Kind::Font, false };
 constexpr ListRow Pen { Kind::Colour, true };
 } // namespace RowOfKind
+
+// The choice row offers the style's two labels; another choice entry would show them too.
+#define IS_STYLE_CHOICE(Name, member, ListKind, Default, Effect)                                   \
+    &&(std::string_view(#ListKind) != "Choice" || std::string_view(#Name) == "Style")
+static_assert(true WXSTOWLET_SETTINGS(IS_STYLE_CHOICE),
+    "a choice entry other than Style needs its own labels in CreateRow");
+#undef IS_STYLE_CHOICE
 
 template <Kind K, auto Get> wxVariant RowValue(const wxStowlet& control)
 {

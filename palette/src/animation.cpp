@@ -15,7 +15,6 @@ const int kMaxAnimationSteps = 200;
 
 void wxStowlet::OnTimer(wxTimerEvent&)
 {
-    FlushPendingLayout();
     if (previousTab)
         previousTab->HideWindow();
     if (!AnimateStep(previousTab))
@@ -36,6 +35,7 @@ void wxStowlet::OnTimer(wxTimerEvent&)
 
 bool wxStowlet::AnimateStep(wxStowletTab* prev)
 {
+    // A step moves captions from where they are: deferred work first, as every add did it.
     FlushPendingLayout();
     const int pi = GetTabIndex(prev);
     const int si = GetTabIndex(selectedTab);

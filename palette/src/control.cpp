@@ -155,6 +155,7 @@ wxStowlet::~wxStowlet()
     if (editor)
         editor->editedObject = nullptr;
     m_pendingTab = nullptr;
+    m_layoutGate.Clear();
     selectedTab = previousTab = nullptr;
     // Undelivered notifications go with the control, as the toolkit drops a window's pending
     // events (the carrier among them).
@@ -211,16 +212,20 @@ void wxStowlet::OnQueuedNotifications(wxCommandEvent&)
 
 // --- deferred geometry -----------------------------------------------------------------------
 
+void wxStowletLayoutGate::Open() const { m_control->ApplyPendingLayout(); }
+
 void wxStowlet::DeferEnsureItemVisible(wxStowletTab* tab, int index)
 {
     m_pendingTab = tab;
     m_pendingIndex = index;
+    m_layoutGate.Shut();
 }
 
 void wxStowlet::ApplyPendingLayout()
 {
     wxStowletTab* tab = m_pendingTab;
     m_pendingTab = nullptr;
+    m_layoutGate.Clear(); // the work below reads its geometry through the open gate
     if (!IsOwnTab(tab))
         return;
     tab->EnsureItemVisible(m_pendingIndex);
@@ -250,11 +255,6 @@ bool wxStowlet::TryBefore(wxEvent& event)
     // The first event of a window made by the base class's Create alone completes the control.
     if (!timer)
         EnsureParts();
-    if (m_pendingTab) {
-        const wxEventType type = event.GetEventType();
-        if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI)
-            FlushPendingLayout();
-    }
     return wxControl::TryBefore(event);
 }
 
@@ -303,6 +303,7 @@ int wxStowlet::AddTab(wxStowletTab* tab)
         : wxSTOWLET_STYLE_LIST;
     tabs.Append(tab);
     tab->owner = this;
+    tab->cellShift.gate = &m_layoutGate; // its items' cells read through the gate
     if (!selectedTab)
         tab->Select(true);
     const int index = GetTabCount() - 1;

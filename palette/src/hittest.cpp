@@ -8,8 +8,6 @@
 
 wxRect wxStowletTab::GetItemArea() const
 {
-    if (owner)
-        owner->FlushPendingLayout();
     // clientRect begins on the caption's last row, which belongs to the caption.
     const int top = std::max(clientRect.y, rect.y + std::max<int>(rect.height, 0));
     const int bottom = clientRect.y + clientRect.height;
@@ -18,15 +16,11 @@ wxRect wxStowletTab::GetItemArea() const
     return wxRect(clientRect.x, top, clientRect.width, bottom - top);
 }
 
-wxRect wxStowletTab::GetClientRect() const
-{
-    if (owner)
-        owner->FlushPendingLayout();
-    return clientRect;
-}
+wxRect wxStowletTab::GetClientRect() const { return clientRect; }
 
 void wxStowletTab::GetVisibleRange(int& first, int& last) const
 {
+    // Plain ints, which cannot pass the gate when read.
     if (owner)
         owner->FlushPendingLayout();
     first = firstVisible;
@@ -35,6 +29,8 @@ void wxStowletTab::GetVisibleRange(int& first, int& last) const
 
 void wxStowletTab::GetDrawnRange(int& first, int& last) const
 {
+    if (owner)
+        owner->FlushPendingLayout(); // layoutKey below is the cells' geometry too
     const int count = GetItemCount();
     const wxRect area = GetItemArea();
     // Rows of the area relative to clientRect, where the cells are.
@@ -48,10 +44,11 @@ void wxStowletTab::GetDrawnRange(int& first, int& last) const
         wxStowletItem* const* begin = &items[0];
         wxStowletItem* const* end = begin + count;
         first = int(std::partition_point(begin, end, [top](const wxStowletItem* item) {
-            return item->rect.y + item->rect.height <= top;
+            const wxRect r = item->rect.Ungated();
+            return r.y + r.height <= top;
         }) - begin);
         last = int(std::partition_point(begin + first, end, [bottom](const wxStowletItem* item) {
-            return item->rect.y < bottom;
+            return item->rect.Ungated().y < bottom;
         }) - begin);
         return;
     }
@@ -84,7 +81,6 @@ int wxStowletTab::ItemAtPoint(const wxPoint& point) const
 
 wxStowletItem* wxStowlet::HitTestObject(const wxPoint& point) const
 {
-    FlushPendingLayout();
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext()) {
         wxStowletTab* tab = node->GetData();

@@ -170,7 +170,6 @@ void wxStowlet::OnLeftDClick(wxMouseEvent& event)
 
 wxRect wxStowlet::GetFocusMarkRect() const
 {
-    FlushPendingLayout();
     if (!HasFlag(wxSTOWLET_KEYBOARD) || !selectedTab || wxWindow::FindFocus() != this)
         return wxRect();
     if (const wxStowletItem* item = selectedTab->GetItem(selectedTab->selectedIndex)) {

@@ -47,10 +47,11 @@ inline wxStowletItem* const* Raw(const wxStowletItemArray& items)
 
 void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
 {
+    // The captions' writer: deferred work first, so that it is not done over what is written.
+    FlushPendingLayout();
     // A control made by class name has no window and no buttons to place.
     if (!upButton || !downButton)
         return;
-    FlushPendingLayout();
     // Tabs and the settings of their bars come and go through here.
     InvalidateBestSize();
     const wxSize size = GetSize();
@@ -300,7 +301,7 @@ void wxStowletTab::ApplyRegularLayout(int dy)
         cellShift.dh += size.y - layoutKey.size.y;
     }
     // Walk the cells from item start on: one row step per item, or one column step that wraps
-    // after perRow cells in the icon grid.
+    // after perRow cells in the icon grid. (The callers passed the gate.)
     wxStowletItem* const* raw = Raw(items);
     const int IH = owner->GetItemHeight();
     const bool grid = NormalStyle() == wxSTOWLET_STYLE_ICONS;
@@ -310,7 +311,7 @@ void wxStowletTab::ApplyRegularLayout(int dy)
     int y = RegularPosition(start).y + dy;
     for (int i = start; i < count; ++i) {
         PrefetchRect(raw, i, count);
-        raw[i]->rect = wxRect(grid ? first.x + column * IH : first.x, y, size.x, size.y);
+        raw[i]->rect.Store(wxRect(grid ? first.x + column * IH : first.x, y, size.x, size.y));
         if (++column == perRow) {
             column = 0;
             y += IH;
@@ -407,6 +408,8 @@ void wxStowletTab::RefreshClient()
 
 void wxStowletTab::UpdateVisibleRange()
 {
+    if (owner)
+        owner->FlushPendingLayout(); // once, for the searches below
     const int count = GetItemCount();
     const int limit = clientRect.height - 1;
     int first = -1, last = -1;
@@ -415,10 +418,11 @@ void wxStowletTab::UpdateVisibleRange()
         wxStowletItem* const* begin = &items[0];
         wxStowletItem* const* end = begin + count;
         wxStowletItem* const* f = std::partition_point(
-            begin, end, [](const wxStowletItem* item) { return item->rect.y < 0; });
+            begin, end, [](const wxStowletItem* item) { return item->rect.Ungated().y < 0; });
         wxStowletItem* const* l
             = std::partition_point(begin, end, [limit](const wxStowletItem* item) {
-                  return item->rect.y + item->rect.height < limit;
+                  const wxRect r = item->rect.Ungated();
+                  return r.y + r.height < limit;
               });
         first = f == end ? -1 : int(f - begin);
         last = l == end ? -1 : int(l - begin);
@@ -464,8 +468,6 @@ void wxStowletTab::RegularVisibleRange(int dy, int& first, int& last) const
 
 bool wxStowletTab::CanScroll(int direction) const
 {
-    if (owner)
-        owner->FlushPendingLayout();
     // A step that does not move the items could never end a scrolling loop.
     if (items.empty() || ScrollAmount() <= 0)
         return false;
@@ -528,7 +530,6 @@ bool wxStowletTab::EnsureVisible(int index)
 {
     if (!owner || !GetItem(index))
         return false;
-    owner->FlushPendingLayout();
     wxStowletItem* item = items[index];
     const wxRect r = item->rect;
     const int bottom = r.y + r.height;
@@ -553,7 +554,7 @@ void wxStowletTab::EnsureItemVisible(int index)
 {
     if (!owner)
         return;
-    owner->FlushPendingLayout();
+    // The layout below (LayoutTabs) passes the gate before anything moves.
     const int count = GetItemCount();
     if (index >= count)
         return;

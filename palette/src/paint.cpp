@@ -416,7 +416,6 @@ void wxStowlet::OnEraseBackground(wxEraseEvent&) { }
 void wxStowlet::Render(wxDC& dc, const wxRect& updateRect)
 {
     EnsureParts(); // a window made by the base class's Create alone gets them first
-    FlushPendingLayout();
     PaintBackground(dc, *this, updateRect);
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext())

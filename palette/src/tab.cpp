@@ -12,11 +12,19 @@ int wxStowletTab::AddItem(wxStowletItem item)
         return -1;
     wxStowlet* control = owner;
     const bool open = control->GetSelectedTab() == this;
-    // Frozen, the open tab's scroll into view waits for Thaw; every add would redo it anyway.
+    // Frozen, the open tab's scroll into view waits for Thaw (or the next read of its cells);
+    // every add would redo it anyway.
     const bool defer = open && control->IsFrozen();
-    if (!defer)
+    const bool deferring = defer && control->m_pendingTab == this; // since an earlier add
+    if (!deferring)
         control->FlushPendingLayout();
     control->CloseEditor(true);
+    // What the scroll into view lays out besides this tab's items does not depend on them: done
+    // now, once, it is what every add would leave, so that captions, the open area, the scroll
+    // buttons and the other tabs read current while the rest waits behind the gate (whatever
+    // changes them passes the gate first).
+    if (defer && !deferring)
+        control->UpdateLayoutExcept(this);
 
     item.parentTab = this;
     item.owner = control;
@@ -75,7 +83,6 @@ bool wxStowletTab::DeleteItem(int index)
     wxStowletItem* item = GetItem(index);
     if (!owner || !item || owner->GetEditedObject() == item)
         return false;
-    owner->FlushPendingLayout();
     owner->CloseEditor(true);
     if (!item->deletable)
         return false;
@@ -128,8 +135,6 @@ bool wxStowletTab::SwapItems(int index1, int index2)
     wxStowletItem* second = GetItem(index2);
     if (!first || !second || !first->movable || !second->movable)
         return false;
-    if (owner)
-        owner->FlushPendingLayout();
     std::swap(first->rect, second->rect);
     first->hover = second->hover = false;
     wxStowletItem contents(*first);

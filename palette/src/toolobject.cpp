@@ -42,20 +42,13 @@ void wxStowletItem::Select(bool select)
 
 wxRect wxStowletItem::GetControlRect() const
 {
-    if (owner)
-        owner->FlushPendingLayout();
     if (!parentTab)
         return rect;
     return wxRect(parentTab->clientRect.x + rect.x, parentTab->clientRect.y + rect.y, rect.width,
         rect.height);
 }
 
-wxRect wxStowletItem::GetRect() const
-{
-    if (owner)
-        owner->FlushPendingLayout();
-    return rect;
-}
+wxRect wxStowletItem::GetRect() const { return rect; }
 
 void wxStowletItem::RefreshObject()
 {

@@ -22,7 +22,7 @@ private:
     // One random operation on both; returns a description for failure messages.
     std::string Step(std::mt19937& rng);
     void StopRealTimer();
-    void CompareState(bool geometry);
+    void CompareState();
     void CompareEvents();
     void FollowSizeEvents();
     void Resize(int width, int height);
@@ -191,16 +191,17 @@ std::string EquivalenceTest::Step(std::mt19937& rng)
     return what.str();
 }
 
-void EquivalenceTest::CompareState(bool geometry)
+// Frozen too: a host reading the fields sees the geometry the model has. The captions, open
+// areas and buttons come first, as a host might read them before any cell; the visible range
+// (plain ints) is read through its accessor while frozen, as its field may still wait.
+void EquivalenceTest::CompareState()
 {
     ASSERT_EQ(ctrl->GetTabCount(), int(ref->tabs.size()));
     EXPECT_EQ(ctrl->GetTabIndex(ctrl->GetSelectedTab()), ref->IndexOf(ref->selectedTab));
     EXPECT_EQ(ctrl->GetTabIndex(ctrl->previousTab), ref->IndexOf(ref->previousTab));
     EXPECT_EQ(realAnimating, ref->timerRunning);
-    if (geometry) {
-        EXPECT_EQ(ctrl->upButton->rect, ref->up);
-        EXPECT_EQ(ctrl->downButton->rect, ref->down);
-    }
+    EXPECT_EQ(ctrl->upButton->rect, ref->up);
+    EXPECT_EQ(ctrl->downButton->rect, ref->down);
     for (int t = 0; t < ctrl->GetTabCount(); ++t) {
         SCOPED_TRACE(testing::Message() << "tab " << t);
         const wxStowletTab* tab = ctrl->GetTab(t);
@@ -210,21 +211,25 @@ void EquivalenceTest::CompareState(bool geometry)
         EXPECT_EQ(tab->GetSelectedIndex(), rtab->selectedIndex);
         EXPECT_EQ(tab->hoverIndex, rtab->hoverIndex);
         ASSERT_EQ(tab->GetItemCount(), int(rtab->items.size()));
-        if (geometry) {
-            EXPECT_EQ(tab->rect, rtab->rect);
-            EXPECT_EQ(tab->clientRect, rtab->clientRect);
-            EXPECT_EQ(tab->firstVisible, rtab->firstVisible);
-            EXPECT_EQ(tab->lastVisible, rtab->lastVisible);
-        }
+        EXPECT_EQ(tab->rect, rtab->rect);
+        EXPECT_EQ(tab->clientRect, rtab->clientRect);
+    }
+    for (int t = 0; t < ctrl->GetTabCount(); ++t) {
+        SCOPED_TRACE(testing::Message() << "tab " << t);
+        const wxStowletTab* tab = ctrl->GetTab(t);
+        const reference::Tab* rtab = ref->tabs[t];
         for (int i = 0; i < tab->GetItemCount(); ++i) {
             const wxStowletItem* item = tab->GetItem(i);
             const reference::Item* ritem = rtab->items[i];
             ASSERT_EQ(item->GetId(), ritem->id) << "item " << i;
             EXPECT_EQ(item->selected, ritem->selected) << "item " << i;
-            if (geometry) {
-                ASSERT_EQ(item->rect, ritem->rect) << "item " << i;
-            }
+            ASSERT_EQ(item->rect, ritem->rect) << "item " << i;
         }
+        int first = tab->firstVisible, last = tab->lastVisible;
+        if (frozen)
+            tab->GetVisibleRange(first, last);
+        EXPECT_EQ(first, rtab->firstVisible);
+        EXPECT_EQ(last, rtab->lastVisible);
     }
 }
 
@@ -299,7 +304,7 @@ void EquivalenceTest::Run(unsigned seed, int steps)
         }
         if (!frozen)
             CompareEvents();
-        CompareState(!frozen);
+        CompareState();
         if (HasFailure()) {
             std::ostringstream trail;
             for (size_t k = log.size() > 12 ? log.size() - 12 : 0; k < log.size(); ++k)

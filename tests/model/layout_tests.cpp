@@ -1,7 +1,9 @@
 // Geometry through the real control: captions, the open area, scroll buttons, item cells in the
 // three styles, the visible range, scrolling, the size handler and the slide animation.
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "fixture.h"
 #include "pixels.h"
@@ -362,6 +364,90 @@ TEST_F(LayoutTest, GeometryReadWhileFrozenIsUpToDate)
         ctrl->Thaw();
         EXPECT_EQ(ctrl->GetTab(1)->firstVisible, firstVisible);
         EXPECT_EQ(ctrl->GetTab(1)->lastVisible, lastVisible);
+    }
+}
+
+// A host that freezes, adds tabs and items and reads the geometry fields while still frozen
+// reads what an unfrozen twin reads, in whatever order: captions, open area and buttons first,
+// then the cells (the first cell read does the deferred scrolling). Only the visible range,
+// plain ints, keeps its value from before the adds until a cell or its accessor is read.
+TEST_F(LayoutTest, FieldsReadWhileFrozenMatchAnUnfrozenTwin)
+{
+    struct Snapshot
+    {
+        std::vector<wxRect> captions, areas, cells, accessed;
+        wxRect up, down;
+        std::vector<int> visible;
+    };
+    // The fields in the order a host might read them, then the accessors.
+    const auto read = [&] {
+        Snapshot s;
+        s.up = ctrl->upButton->rect;
+        s.down = ctrl->downButton->rect;
+        for (int t = 0; t < ctrl->GetTabCount(); ++t) {
+            s.captions.push_back(ctrl->GetTab(t)->rect);
+            s.areas.push_back(ctrl->GetTab(t)->clientRect);
+        }
+        for (int t = 0; t < ctrl->GetTabCount(); ++t) {
+            const wxStowletTab* tab = ctrl->GetTab(t);
+            for (int i = 0; i < tab->GetItemCount(); ++i)
+                s.cells.push_back(tab->GetItem(i)->rect);
+            s.visible.push_back(tab->firstVisible);
+            s.visible.push_back(std::max(tab->lastVisible, 0));
+            s.accessed.push_back(tab->GetItemArea());
+            for (int i = 0; i < tab->GetItemCount(); ++i)
+                s.accessed.push_back(tab->GetItem(i)->GetControlRect());
+        }
+        return s;
+    };
+    const struct
+    {
+        const char* name;
+        int width, height, style;
+        bool scrolls; // the adds scroll the open tab
+    } cases[] = {
+        { "list", 160, 300, wxSTOWLET_STYLE_LIST, true },
+        { "icon grid", 160, 300, wxSTOWLET_STYLE_ICONS, false },
+        // Too short for every caption: only a full layout (each unfrozen add does one) moves them.
+        { "short window", 160, 70, wxSTOWLET_STYLE_LIST, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int staleFirst = -1;
+        const auto fill = [&](bool frozen) {
+            CreateControl(c.width, c.height);
+            ctrl->SetStyle(c.style);
+            if (frozen)
+                ctrl->Freeze();
+            AddTabs(3); // each new tab opens
+            AddItems(0, 3); // a closed tab: not deferred
+            staleFirst = ctrl->GetTab(2)->firstVisible;
+            AddItems(2, 40);
+        };
+        fill(false);
+        const Snapshot twin = read();
+        const int open = 2 * 2; // where tab 2's first visible item is in the snapshot
+        if (c.scrolls)
+            EXPECT_GT(twin.visible[open], staleFirst);
+
+        fill(true);
+        EXPECT_EQ(ctrl->GetTab(2)->firstVisible, staleFirst) << "read before any cell";
+        const Snapshot frozen = read();
+        EXPECT_EQ(frozen.up, twin.up);
+        EXPECT_EQ(frozen.down, twin.down);
+        EXPECT_EQ(frozen.captions, twin.captions);
+        EXPECT_EQ(frozen.areas, twin.areas);
+        EXPECT_EQ(frozen.cells, twin.cells);
+        EXPECT_EQ(frozen.visible, twin.visible);
+        EXPECT_EQ(frozen.accessed, twin.accessed);
+        ctrl->Thaw();
+        // Through the accessor alone, with nothing read before.
+        fill(true);
+        int first = 0, last = 0;
+        ctrl->GetTab(2)->GetVisibleRange(first, last);
+        EXPECT_EQ(first, twin.visible[open]);
+        EXPECT_EQ(last, twin.visible[open + 1]);
+        ctrl->Thaw();
     }
 }
 

@@ -483,8 +483,7 @@ public:
 
 protected:
     void DoThaw() override; // brings deferred geometry up to date, then repaints
-    // Brings deferred geometry up to date before any event reaches the handlers (and completes a
-    // control whose window only the base class's Create made).
+    // Completes a control whose window only the base class's Create made.
     bool TryBefore(wxEvent& event) override;
     // The widest caption with its icon beside the scroll buttons, every caption bar and a few
     // rows of items.
@@ -519,18 +518,19 @@ private:
     void RenderCaches(int first, int last);
 
     // While frozen, AddItem into the open tab leaves its scroll-into-view to Thaw (or to the
-    // next operation that needs geometry): only the last one decides the result.
+    // next read of geometry): only the last one decides the result.
     wxStowletTab* m_pendingTab = nullptr;
     int m_animationSteps = 0; // steps of the running slide, which are bounded
     int m_pendingIndex = -1;
-    // The one gate of deferred geometry: the readers of geometry (the accessors of tabs and
-    // items, hit testing, painting, every event) pass it, and so does every operation that
-    // changes geometry, before it changes anything. A flag check while nothing is deferred.
-    void FlushPendingLayout() const
-    {
-        if (m_pendingTab)
-            const_cast<wxStowlet*>(this)->ApplyPendingLayout();
-    }
+    // The one gate of deferred geometry, shut while m_pendingTab is set. What the deferred work
+    // changes is the open tab's cells, behind the gate (every access to an item's rect passes
+    // it, through its tab's cellShift), and that tab's visible range (ints: the accessors that
+    // read it and layoutKey pass the gate); the rest of the layout is done when the deferral
+    // starts (AddItem). What the work depends on (the tabs, the open tab, the size, a setting,
+    // a hosted window) is changed only by operations that pass the gate before they change it.
+    friend class wxStowletLayoutGate;
+    wxStowletLayoutGate m_layoutGate { this };
+    void FlushPendingLayout() const { m_layoutGate.Pass(); }
     void ApplyPendingLayout();
     void DeferEnsureItemVisible(wxStowletTab* tab, int index);
     // UpdateLayout, leaving the items of skip where they are (its caller places them).

@@ -84,9 +84,10 @@ public:
 
     // Tab: the caption bar in control client coordinates. Item: its cell relative to the
     // top-left corner of its tab's clientRect. Written by layout only. Reads and writes as a
-    // wxRect (an item of a tab follows its tab's shift, see wxToolObjectRect). While the control
-    // is frozen, items added to the open tab leave their scrolling to Thaw: read through
-    // wxStowletItem::GetRect to see it done already.
+    // wxRect (an item of a tab follows its tab's shift, see wxToolObjectRect). Always current,
+    // also while the control is frozen: items added to the open tab then leave their scrolling
+    // into view behind the control's layout gate, and reading or writing any item's rect does
+    // it first.
     wxToolObjectRect rect;
     wxString toolTip; // shown as the control's tooltip while the mouse is over the object
     wxStowlet* owner; // the control the object belongs to; not owning
@@ -158,8 +159,8 @@ public:
     static void operator delete(void* pointer, size_t size);
     //@}
 
-    // The geometry accessors: each brings a layout deferred while the control is frozen up to
-    // date first, so that what they return is what painting and hit testing use.
+    // The geometry accessors: what they return is what painting and hit testing use, current
+    // also while the control is frozen (as the rectangles they read are).
     //@{
     // The item's rectangle in control coordinates (its cell moved by its tab's clientRect).
     wxRect GetControlRect() const;
@@ -237,11 +238,11 @@ public:
     void RelayoutItems(bool positions, bool sizes, bool refresh);
     void UpdateVisibleRange(); // firstVisible and lastVisible from the items' current cells
     // Where items are drawn and hit: clientRect below the caption's last row, in control
-    // coordinates; empty for a closed tab. Brings deferred geometry up to date, as the accessors
-    // below and everything that reads geometry through them do.
+    // coordinates; empty for a closed tab. This and the accessors below are current also while
+    // the control is frozen (the last two bring the deferred scrolling up to date first).
     wxRect GetItemArea() const;
     wxRect GetClientRect() const; // clientRect
-    // firstVisible and lastVisible.
+    // firstVisible and lastVisible, current also while frozen (unlike the fields; see there).
     void GetVisibleRange(int& first, int& last) const;
     // Items first <= i < last have cells that meet the item area: painting draws them clipped
     // to it and hit testing finds them there. Empty for a closed tab or one hosting a window.
@@ -273,11 +274,19 @@ public:
     // measured again only when the caption, the font or the DC's scale changed since.
     wxSize CaptionExtent(wxDC& dc, const wxFont& font) const;
 
-    wxRect clientRect; // the open tab's item area; empty for every other tab
+    // The open tab's item area; empty for every other tab. Like the captions' rect and the
+    // scroll buttons', current also while the control is frozen: the layout of everything but
+    // the open tab's items is done when an addition starts a deferral.
+    wxRect clientRect;
     wxStowletItemArray items; // in display order; owned
     int hoverIndex = -1; // item under the mouse, -1 for none
     int selectedIndex = -1; // selected item, -1 for none
-    int firstVisible = -1; // items firstVisible <= i < lastVisible are painted and hit
+    // Items firstVisible <= i < lastVisible are painted and hit. Plain ints, which no gate can
+    // guard: while the control is frozen and items were added to this (open) tab, the two keep
+    // their values from before those additions until the deferred scrolling is done, by Thaw or
+    // by the first read of any item's rect, GetVisibleRange or GetDrawnRange (or anything that
+    // reads those: hit testing, painting, scrolling). Every other tab's pair is current.
+    int firstVisible = -1;
     int lastVisible = -1; // see firstVisible
     int style = 0; // 0 List, 1 Thumbnails, 2 icon grid
     // Hosted instead of items; owned. Tracked, so a window destroyed from outside (a host's

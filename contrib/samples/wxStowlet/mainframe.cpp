@@ -260,6 +260,14 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
             = panel.x < floor || panel.y < floor ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT;
         commandPanel->ShowScrollbars(wxSHOW_SB_NEVER, shown);
     });
+    // The menu bar and the status bar take their room from the client area before the panes
+    // are first laid out, so that the panes are laid out for the final client area at once.
+    m_history = new SkinHistory(this);
+    m_recent = new wxFileHistory(9, ID_RECENT_FIRST);
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_recent->Load(*config);
+    CreateMenuBar();
+    CreateEditorStatusBar();
     m_manager.Update();
 
     // The sheet is filled only once the panes have their sizes and the control its layout.
@@ -268,12 +276,6 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_startupSkin = CaptureSkin(*m_palette);
     SyncCommandPanel();
     ShowChosenCaptions(true, true);
-    m_history = new SkinHistory(this);
-    m_recent = new wxFileHistory(9, ID_RECENT_FIRST);
-    if (wxConfigBase* config = wxConfigBase::Get(false))
-        m_recent->Load(*config);
-    CreateMenuBar();
-    CreateEditorStatusBar();
     // GTK delivers a drop to the widget under the pointer: the panes take skins too. The palette
     // is the drop target of its own items (it moves them); a skin dropped there, which it
     // refuses, goes on to the frame's target behind it.

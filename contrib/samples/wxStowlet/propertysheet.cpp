@@ -421,14 +421,18 @@ void StowletTestFrame::OnPropertyGridSelected(wxPropertyGridEvent& event)
 void StowletTestFrame::PopulatePropertyGrid()
 {
     m_propertyGrid->SetSortFunction(CompareLabels);
-    for (const Category& category : kLayout) {
-        m_propertyGrid->Append(new wxPropertyCategory(_(category.label), category.label));
-        for (const char* name : category.rows) {
-            const Setting* setting = FindSetting(name);
-            wxPGProperty* row = m_propertyGrid->Append(CreateRow(*setting));
-            // Every row shows the control's value from the start, fonts and backgrounds too.
-            FillRow(m_propertyGrid, row, *setting, *m_palette);
-            row->SetHelpString(RowDescription(name));
+    {
+        // Frozen, the grid sorts and measures its rows once, not after every row added.
+        wxWindowUpdateLocker frozen(m_propertyGrid);
+        for (const Category& category : kLayout) {
+            m_propertyGrid->Append(new wxPropertyCategory(_(category.label), category.label));
+            for (const char* name : category.rows) {
+                const Setting* setting = FindSetting(name);
+                wxPGProperty* row = m_propertyGrid->Append(CreateRow(*setting));
+                // Every row shows the control's value from the start, fonts and backgrounds too.
+                FillRow(m_propertyGrid, row, *setting, *m_palette);
+                row->SetHelpString(RowDescription(name));
+            }
         }
     }
     FitLabelColumn();

@@ -427,8 +427,9 @@ TEST_F(LayoutTest, FieldsReadWhileFrozenMatchAnUnfrozenTwin)
         fill(false);
         const Snapshot twin = read();
         const int open = 2 * 2; // where tab 2's first visible item is in the snapshot
-        if (c.scrolls)
+        if (c.scrolls) {
             EXPECT_GT(twin.visible[open], staleFirst);
+        }
 
         fill(true);
         EXPECT_EQ(ctrl->GetTab(2)->firstVisible, staleFirst) << "read before any cell";

@@ -15,16 +15,19 @@ int wxStowletTab::AddItem(wxStowletItem item)
     // Frozen, the open tab's scroll into view waits for Thaw (or the next read of its cells);
     // every add would redo it anyway.
     const bool defer = open && control->IsFrozen();
-    const bool deferring = defer && control->m_pendingTab == this; // since an earlier add
-    if (!deferring)
+    // Deferring since an earlier add into this tab: nothing was changed since, or the change
+    // passed the gate and so ended the deferral (an edit, too, starts only through EditCaption,
+    // which passes it), so none of this needs doing again.
+    if (!defer || control->m_pendingTab != this) {
         control->FlushPendingLayout();
-    control->CloseEditor(true);
-    // What the scroll into view lays out besides this tab's items does not depend on them: done
-    // now, once, it is what every add would leave, so that captions, the open area, the scroll
-    // buttons and the other tabs read current while the rest waits behind the gate (whatever
-    // changes them passes the gate first).
-    if (defer && !deferring)
-        control->UpdateLayoutExcept(this);
+        control->CloseEditor(true);
+        // What the scroll into view lays out besides this tab's items does not depend on them:
+        // done now, once, it is what every add would leave, so that captions, the open area,
+        // the scroll buttons and the other tabs read current while the rest waits behind the
+        // gate.
+        if (defer)
+            control->UpdateLayoutExcept(this);
+    }
 
     item.parentTab = this;
     item.owner = control;

@@ -14,6 +14,22 @@ bool SetButtonHover(wxStowletScrollButton& button, bool hover)
     return true;
 }
 
+// Where the item at index is after the one at from went to to (see FollowMovedHover).
+int FollowedIndex(int index, int from, int to)
+{
+    if (index < 0)
+        return index;
+    if (from >= 0) {
+        if (index == from)
+            return to;
+        if (index > from)
+            --index;
+    }
+    if (to >= 0 && index >= to)
+        ++index;
+    return index;
+}
+
 } // namespace
 
 // --- the control's handlers ------------------------------------------------------------------
@@ -167,6 +183,16 @@ void wxStowletTab::SetCaptionHover(bool value)
         return;
     hover = value;
     RefreshObject();
+}
+
+void wxStowletTab::FollowMovedHover(int from, int to)
+{
+    hoverIndex = FollowedIndex(hoverIndex, from, to);
+}
+
+void wxStowletTab::FollowMovedSelection(int from, int to)
+{
+    selectedIndex = FollowedIndex(selectedIndex, from, to);
 }
 
 void wxStowletTab::SetSelectedIndex(int index, bool refresh)

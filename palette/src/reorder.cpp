@@ -62,11 +62,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
             from->items[i]->rect = cells[i - lo];
             from->items[i]->hover = false;
         }
-        int& selected = from->selectedIndex;
-        if (selected == fromIndex)
-            selected = toIndex;
-        else if (selected >= lo && selected <= hi)
-            selected += fromIndex < toIndex ? -1 : 1;
+        from->FollowMovedSelection(fromIndex, toIndex); // the hovered place stays
         from->UpdateVisibleRange();
     } else {
         // Out of the old tab as DeleteItem takes an item out: the later items move into their
@@ -76,14 +72,8 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         for (int i = fromIndex; i < count; ++i)
             cells.push_back(from->items[i]->rect);
         leftSelection = from->selectedIndex == fromIndex && item->selected;
-        if (from->selectedIndex == fromIndex)
-            from->selectedIndex = -1;
-        else if (from->selectedIndex > fromIndex)
-            --from->selectedIndex;
-        if (from->hoverIndex == fromIndex)
-            from->hoverIndex = -1;
-        else if (from->hoverIndex > fromIndex)
-            --from->hoverIndex;
+        from->FollowMovedSelection(fromIndex, -1);
+        from->FollowMovedHover(fromIndex, -1);
         from->items.RemoveAt(fromIndex);
         for (int i = fromIndex; i < count - 1; ++i)
             from->items[i]->rect = cells[i - fromIndex];
@@ -91,18 +81,6 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
 
         // Into the new one as an insertion: the items from toIndex on move into their
         // successors' cells, and a new cell follows the last one.
-        if (item->selected) {
-            // One selected item per tab: the new one's former selection gives way.
-            if (wxStowletItem* old = to->GetItem(to->selectedIndex)) {
-                old->pressed = false;
-                old->Select(false);
-            }
-            to->selectedIndex = toIndex;
-        } else if (to->selectedIndex >= toIndex) {
-            ++to->selectedIndex;
-        }
-        if (to->hoverIndex >= toIndex)
-            ++to->hoverIndex;
         const int target = to->GetItemCount();
         cells.clear();
         for (int i = toIndex; i < target; ++i)
@@ -112,6 +90,13 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         item->hover = false;
         item->rect.Follow(&to->cellShift);
         to->items.Insert(item, toIndex);
+        to->FollowMovedSelection(-1, toIndex);
+        to->FollowMovedHover(-1, toIndex);
+        // One selected item per tab: the new one's former selection gives way (unpainted: the
+        // whole control is repainted below; the item's own flag is set already, so nothing is
+        // sent).
+        if (item->selected)
+            to->SetSelectedIndex(toIndex, false);
         for (int i = toIndex; i <= target; ++i)
             to->items[i]->rect = cells[i - toIndex];
         to->NoteItemPlaced(target);

@@ -91,13 +91,11 @@ bool wxStowletTab::DeleteItem(int index)
         return false;
 
     wxRect vacated = item->rect;
+    // The selection is found again from the flags below; the hovered index keeps naming its
+    // item, or none when that one goes.
     if (index == selectedIndex)
         selectedIndex = -1;
-    // The hovered index keeps naming the same item, or none when that one goes.
-    if (hoverIndex == index)
-        hoverIndex = -1;
-    else if (hoverIndex > index)
-        --hoverIndex;
+    FollowMovedHover(index, -1);
     delete item;
     items.RemoveAt(index);
     owner->SendStowletEvent(wxEVT_STOWLET_ITEM_DELETED, this, nullptr, index);

@@ -311,6 +311,11 @@ private:
     // loses its selected and pressed flags, then the item at index (if any) is selected, which
     // queues ITEM_SELECTED also when it is the previous one. Repaints both when refresh.
     void SetSelectedIndex(int index, bool refresh);
+    // Items moved in the list: the one at from went to to (from -1: one entered at to; to -1:
+    // the one at from left). The index keeps naming its item, -1 for one that left; no flag
+    // changes and nothing is repainted or sent, as no look changed.
+    void FollowMovedHover(int from, int to);
+    void FollowMovedSelection(int from, int to); // as FollowMovedHover, for selectedIndex
     //@}
     void SetItemHover(int index, bool hover);
 

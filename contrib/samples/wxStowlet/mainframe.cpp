@@ -386,8 +386,10 @@ void StowletTestFrame::OnPaletteMotion(wxMouseEvent& event)
         }
         if (!tab->clientRect.Contains(at))
             continue;
-        for (int i = std::max(tab->firstVisible, 0);
-             i < tab->lastVisible && i < tab->GetItemCount(); ++i) {
+        // Through the accessor: the fields may wait for a layout deferred while frozen.
+        int first = 0, last = 0;
+        tab->GetVisibleRange(first, last);
+        for (int i = std::max(first, 0); i < last && i < tab->GetItemCount(); ++i) {
             const wxStowletItem* item = tab->GetItem(i);
             if (item->GetControlRect().Contains(at)) {
                 text = wxString::Format(_("Item %d of tab %d: %s"), i, t, item->GetCaption());

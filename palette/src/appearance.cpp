@@ -2,7 +2,6 @@
 // one needs), the setters written by hand, the bitmap set accessors, icon strips and the skin
 // switch.
 #include <algorithm>
-#include <climits>
 
 #include "devicebitmap.h"
 #include "imageloader.h"
@@ -13,38 +12,37 @@ using namespace wxStowletInternal;
 
 namespace {
 
-// Cuts a strip into icons of imageWidth x imageHeight from the left; the last piece may be
-// narrower. Nothing for an image that did not load or a non-positive icon size.
-void CutIconStrip(
-    const wxImage& strip, int imageWidth, int imageHeight, std::vector<wxBitmap>& icons)
+// The pieces a strip of the given size is cut into, icons of imageWidth x imageHeight from the
+// left; the last piece may be narrower. None for an empty strip or a non-positive icon size.
+std::vector<wxRect> IconStripPieces(const wxSize& strip, int imageWidth, int imageHeight)
 {
-    if (!strip.IsOk() || strip.GetWidth() <= 0 || strip.GetHeight() <= 0 || imageWidth <= 0
-        || imageHeight <= 0)
-        return;
-    const int width = strip.GetWidth();
-    const int height = std::min(strip.GetHeight(), imageHeight);
+    std::vector<wxRect> pieces;
+    if (strip.x <= 0 || strip.y <= 0 || imageWidth <= 0 || imageHeight <= 0)
+        return pieces;
+    const int height = std::min(strip.y, imageHeight);
     // Stepping by x += imageWidth could overflow for a huge width; count from what is left.
-    for (int x = 0; x < width;) {
-        const int pieceWidth = std::min(imageWidth, width - x);
-        icons.push_back(wxBitmap(strip.GetSubImage(wxRect(x, 0, pieceWidth, height))));
-        if (imageWidth >= width - x)
+    for (int x = 0; x < strip.x;) {
+        pieces.push_back(wxRect(x, 0, std::min(imageWidth, strip.x - x), height));
+        if (imageWidth >= strip.x - x)
             break;
         x += imageWidth;
     }
+    return pieces;
 }
 
-// Notes the pieces of the strip's @2x variant, cut at twice the icon size, as the 2x pictures of
-// the icons cut from the strip at first and after.
-void NoteDoubleScaleIcons(const wxString& path, const wxImage& strip, int imageWidth,
-    int imageHeight, const std::vector<wxBitmap>& icons, size_t first)
+// Cuts a strip into its icons and notes the same pieces of the strip's @2x variant as their 2x
+// pictures. Nothing for an image that did not load.
+void CutIconStrip(const wxString& path, const wxImage& strip, int imageWidth, int imageHeight,
+    std::vector<wxBitmap>& icons)
 {
-    if (first >= icons.size() || imageWidth > INT_MAX / 2 || imageHeight > INT_MAX / 2)
+    if (!strip.IsOk())
         return;
-    const wxImage doubledStrip = StowletLoadDoubleScaleImage(path, strip.GetSize());
-    std::vector<wxBitmap> doubled;
-    CutIconStrip(doubledStrip, imageWidth * 2, imageHeight * 2, doubled);
-    for (size_t i = 0; i < doubled.size() && first + i < icons.size(); ++i)
-        StowletNoteDoubleScale(icons[first + i], doubled[i]);
+    const std::vector<wxRect> pieces = IconStripPieces(strip.GetSize(), imageWidth, imageHeight);
+    std::vector<wxBitmap> cut;
+    for (const wxRect& piece : pieces)
+        cut.push_back(wxBitmap(strip.GetSubImage(piece)));
+    StowletNoteDoubleScale(path, strip.GetSize(), cut, pieces);
+    icons.insert(icons.end(), cut.begin(), cut.end());
 }
 
 } // namespace
@@ -150,9 +148,7 @@ void wxStowlet::SetTabIcons(const wxString& path, int imageWidth, int imageHeigh
     m_tabIconHeight = imageHeight;
     if (clear)
         m_tabIcons.clear();
-    const size_t first = m_tabIcons.size();
-    CutIconStrip(strip, imageWidth, imageHeight, m_tabIcons);
-    NoteDoubleScaleIcons(path, strip, imageWidth, imageHeight, m_tabIcons, first);
+    CutIconStrip(path, strip, imageWidth, imageHeight, m_tabIcons);
     m_tabIconsPath = path;
     InvalidateBestSize(); // the icons' room beside the captions
 }
@@ -196,9 +192,7 @@ void wxStowlet::SetItemIcons(const wxString& path, int imageWidth, int imageHeig
     m_itemIconHeight = imageHeight;
     if (clear)
         m_itemIcons.clear();
-    const size_t first = m_itemIcons.size();
-    CutIconStrip(strip, imageWidth, imageHeight, m_itemIcons);
-    NoteDoubleScaleIcons(path, strip, imageWidth, imageHeight, m_itemIcons, first);
+    CutIconStrip(path, strip, imageWidth, imageHeight, m_itemIcons);
     m_itemIconsPath = path;
 }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <wx/bmpbndl.h>
 #include <wx/dc.h>
@@ -19,12 +21,70 @@ namespace wxStowletInternal {
 
 namespace {
 
-// Only base refers to the picture's data (a sweep counts on it): the bundle of base and doubled
-// is made when a device bitmap is, not kept.
+// A @2x file, read and checked when its 1x picture is loaded, so that a refusal is logged then
+// and the file drawn is the one that was there; decoded only when a screen of a higher scale
+// first needs one of its parts (the 2x pictures of one 1x picture, or of a strip's icons).
+class DoubleScaleFile
+{
+public:
+    DoubleScaleFile(const wxString& path, std::string data, const wxSize& size,
+        const std::vector<wxRect>& parts)
+        : m_path(path)
+        , m_data(std::move(data))
+        , m_size(size)
+        , m_parts(parts)
+    {
+    }
+
+    // The part's 2x picture; null when the file did not decode to twice the 1x picture's size.
+    const wxBitmap& Part(size_t index)
+    {
+        if (!m_decoded)
+            Decode();
+        return index < m_pieces.size() ? m_pieces[index] : wxNullBitmap;
+    }
+
+    // True when size is twice the 1x picture's; else says why the file is not used.
+    bool IsTwiceTheSize(const wxSize& size) const
+    {
+        if (size == m_size * 2)
+            return true;
+        wxLogWarning("\"%s\" is %dx%d, not twice %dx%d: not used", m_path, size.x, size.y, m_size.x,
+            m_size.y);
+        return false;
+    }
+
+private:
+    void Decode()
+    {
+        m_decoded = true;
+        wxImage image = StowletDecodeImage(m_data, m_path);
+        m_data = std::string();
+        if (!image.IsOk() || !IsTwiceTheSize(image.GetSize()))
+            return;
+        for (const wxRect& part : m_parts) {
+            const wxRect doubled(part.x * 2, part.y * 2, part.width * 2, part.height * 2);
+            m_pieces.push_back(doubled == wxRect(image.GetSize())
+                    ? wxBitmap(image)
+                    : wxBitmap(image.GetSubImage(doubled)));
+        }
+    }
+
+    wxString m_path;
+    std::string m_data; // the file's bytes, until decoded
+    wxSize m_size; // the 1x picture's
+    std::vector<wxRect> m_parts; // in the 1x picture's pixels
+    std::vector<wxBitmap> m_pieces; // their 2x pictures, once decoded
+    bool m_decoded = false;
+};
+
+// Only base refers to the picture's data (a sweep counts on it): the bundle of base and its 2x
+// picture is made when a device bitmap is, not kept.
 struct Entry
 {
     wxBitmap base; // the 1x picture (keeps the key alive)
-    wxBitmap doubled; // its 2x picture from the @2x file; null when there was none
+    std::shared_ptr<DoubleScaleFile> file; // its @2x file; null when there was none
+    size_t part = 0; // which of the file's parts is base's 2x picture
     double scale = 0; // the scale device was made for
     wxBitmap device;
 };
@@ -126,41 +186,43 @@ wxString StowletDoubleScalePath(const wxString& path)
     return name.GetFullPath();
 }
 
-wxImage StowletLoadDoubleScaleImage(const wxString& path, const wxSize& size)
+void StowletNoteDoubleScale(const wxString& path, const wxSize& size,
+    const std::vector<wxBitmap>& bitmaps, const std::vector<wxRect>& parts)
 {
-    if (path.empty())
-        return wxImage();
+    if (path.empty() || bitmaps.empty())
+        return;
     const wxString doubledPath = StowletDoubleScalePath(path);
     if (!wxFileName::FileExists(doubledPath))
-        return wxImage();
-    wxImage image = StowletLoadImage(doubledPath);
-    if (image.IsOk() && image.GetSize() != size * 2) {
-        wxLogWarning("\"%s\" is %dx%d, not twice %dx%d: not used", doubledPath, image.GetWidth(),
-            image.GetHeight(), size.x, size.y);
-        return wxImage();
+        return;
+    std::string data;
+    wxSize declared;
+    if (!StowletReadImageFile(doubledPath, data, declared))
+        return;
+    auto file = std::make_shared<DoubleScaleFile>(doubledPath, std::move(data), size, parts);
+    if (declared == wxDefaultSize) {
+        // Its size is known only once decoded, and a file of the wrong size is refused at load.
+        if (!file->Part(0).IsOk())
+            return;
+    } else if (!file->IsTwiceTheSize(declared)) {
+        return;
     }
-    return image;
+    for (size_t i = 0; i < bitmaps.size() && i < parts.size(); ++i) {
+        if (!bitmaps[i].IsOk())
+            continue;
+        Entry& entry = TheCache().Find(bitmaps[i]);
+        entry.file = file;
+        entry.part = i;
+        entry.scale = 0;
+        entry.device = wxBitmap();
+    }
 }
 
 wxBitmap StowletLoadScalableBitmap(const wxString& path)
 {
     const wxBitmap base = StowletLoadBitmap(path);
-    if (base.IsOk()) {
-        const wxImage doubled = StowletLoadDoubleScaleImage(path, base.GetSize());
-        if (doubled.IsOk())
-            StowletNoteDoubleScale(base, wxBitmap(doubled));
-    }
+    if (base.IsOk())
+        StowletNoteDoubleScale(path, base.GetSize(), { base }, { wxRect(base.GetSize()) });
     return base;
-}
-
-void StowletNoteDoubleScale(const wxBitmap& base, const wxBitmap& doubled)
-{
-    if (!base.IsOk() || !doubled.IsOk())
-        return;
-    Entry& entry = TheCache().Find(base);
-    entry.doubled = doubled;
-    entry.scale = 0;
-    entry.device = wxBitmap();
 }
 
 const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, const wxDC& dc)
@@ -183,8 +245,9 @@ const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, double scale)
     if (entry.scale != scale) {
         // The bundle gives the 2x picture as it is at scale 2 and scales it for other scales;
         // without one the 1x picture is scaled here, smoothly rather than by repeating pixels.
-        entry.device = entry.doubled.IsOk()
-            ? wxBitmapBundle::FromBitmaps(entry.base, entry.doubled).GetBitmap(size)
+        const wxBitmap& doubled = entry.file ? entry.file->Part(entry.part) : wxNullBitmap;
+        entry.device = doubled.IsOk()
+            ? wxBitmapBundle::FromBitmaps(entry.base, doubled).GetBitmap(size)
             : ScaledSmoothly(bitmap, size);
         if (entry.device.IsOk())
             entry.device.SetScaleFactor(scale);

@@ -90,12 +90,16 @@ struct Extent
     unsigned scans = 0; // passes over the image (progressive JPEG)
 
     bool empty = false; // a side of 0: the toolkit's decoders fail an assertion on those
+    unsigned sizes = 0; // sizes declared; with one, decoding gives an image of exactly that size
+    uint64_t width = 0, height = 0; // the first one
 
-    void Add(uint64_t width, uint64_t height)
+    void Add(uint64_t w, uint64_t h)
     {
-        maxSide = std::max(maxSide, std::max(width, height));
-        pixels += width * height;
-        empty = empty || width == 0 || height == 0;
+        maxSide = std::max(maxSide, std::max(w, h));
+        pixels += w * h;
+        empty = empty || w == 0 || h == 0;
+        if (sizes++ == 0)
+            width = w, height = h;
     }
 };
 
@@ -357,9 +361,9 @@ wxImage Refuse(const wxString& path)
     return wxImage();
 }
 
-// The check proper; strings receives an XPM file's array.
-wxImageHandler* CheckImage(
-    const std::string& data, const wxString& path, std::vector<std::string>& strings)
+// The check proper; strings receives an XPM file's array, size (when not null) the declared size.
+wxImageHandler* CheckImage(const std::string& data, const wxString& path,
+    std::vector<std::string>& strings, wxSize* size = nullptr)
 {
     wxMemoryInputStream stream(data.data(), data.size());
     wxImageHandler* handler = FindReader(stream);
@@ -398,6 +402,12 @@ wxImageHandler* CheckImage(
             path, extent.scans, kStowletMaxImageScans);
         return nullptr;
     }
+    // An icon or cursor declares its entries' sizes and their images' own, and the decoder picks
+    // one of them: its size is known only once decoded.
+    if (size)
+        *size = extent.sizes == 1 && type != wxBITMAP_TYPE_ICO && type != wxBITMAP_TYPE_CUR
+            ? wxSize(int(extent.width), int(extent.height))
+            : wxDefaultSize;
     return handler;
 }
 
@@ -407,10 +417,10 @@ wxImageHandler* CheckImage(
 // Loading
 // ---------------------------------------------------------------------------------------------
 
-wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path)
+wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path, wxSize* size)
 {
     std::vector<std::string> strings;
-    return CheckImage(data, path, strings);
+    return CheckImage(data, path, strings, size);
 }
 
 wxImage StowletDecodeImage(const std::string& data, const wxString& path)
@@ -446,6 +456,18 @@ wxImage StowletLoadImage(const wxString& path)
     if (!StowletReadFile(path, kStowletMaxImageFileBytes, "image file", data))
         return Refuse(path);
     return StowletDecodeImage(data, path);
+}
+
+bool StowletReadImageFile(const wxString& path, std::string& data, wxSize& size)
+{
+    size = wxDefaultSize;
+    if (!StowletReadFile(path, kStowletMaxImageFileBytes, "image file", data)
+        || !StowletCheckImageHeader(data, path, &size)) {
+        data.clear();
+        Refuse(path);
+        return false;
+    }
+    return true;
 }
 
 wxBitmap StowletLoadBitmap(const wxString& path)

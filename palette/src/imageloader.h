@@ -24,8 +24,11 @@ constexpr unsigned kStowletMaxImageScans = 64;
 // The check made before decoding: the reader the toolkit's detection picks for data (the file's
 // bytes), which must be one of the formats skins accept (PNG, JPEG, BMP, ICO, CUR, XPM), and the
 // size its header declares against the limits above. Returns that reader, or null after logging
-// why the file (named by path) is refused.
-wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString& path);
+// why the file (named by path) is refused. size, when given, receives the size decoding will
+// give when the header declares it exactly (every accepted format but ICO and CUR, whose decoder
+// picks one of several images), else wxDefaultSize.
+wxImageHandler* StowletCheckImageHeader(
+    const std::string& data, const wxString& path, wxSize* size = nullptr);
 
 // Checks and decodes a file's bytes; an invalid image after logging why. Decoding uses the
 // reader the check picked, on exactly the bytes (for XPM, the strings) it checked.
@@ -36,6 +39,9 @@ wxImage StowletDecodeImage(const std::string& data, const wxString& path);
 wxImage StowletLoadImage(const wxString& path);
 // The same, as a bitmap (null on failure).
 wxBitmap StowletLoadBitmap(const wxString& path);
+// What StowletLoadImage does before decoding: reads path into data and checks it, logging a
+// refusal as StowletLoadImage would (false, data empty). size is as StowletCheckImageHeader's.
+bool StowletReadImageFile(const wxString& path, std::string& data, wxSize& size);
 
 } // namespace wxStowletInternal
 

@@ -1,11 +1,14 @@
 // On a screen of scale 2: pictures with an @2x file are drawn from it, pixel for pixel; pictures
 // without one are scaled smoothly; pre-drawn caches are made at the device scale. Pixels are read
 // back from the X server in device pixels.
+#include <unistd.h>
+
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "devicebitmap.h"
 #include "fixture.h"
+#include "logcapture.h"
 #include "pixels.h"
 
 using namespace wxStowletInternal;
@@ -32,6 +35,41 @@ wxImage Solid(int width, int height, const wxColour& c)
     image.SetRGB(wxRect(0, 0, width, height), c.Red(), c.Green(), c.Blue());
     return image;
 }
+
+// Counts the PNG images decoded while it lives, through a reader put in place of the stock one.
+class PngDecodes
+{
+public:
+    PngDecodes() { Swap(new Counting(count)); }
+    ~PngDecodes() { Swap(new wxPNGHandler); }
+    int count = 0;
+
+private:
+    class Counting : public wxPNGHandler
+    {
+    public:
+        explicit Counting(int& count)
+            : m_count(count)
+        {
+        }
+        bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
+        {
+            ++m_count;
+            return wxPNGHandler::LoadFile(image, stream, verbose, index);
+        }
+
+    private:
+        int& m_count;
+    };
+
+    // The toolkit keeps one reader of a type: the one in place goes first.
+    static void Swap(wxImageHandler* reader)
+    {
+        if (wxImageHandler* old = wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::RemoveHandler(old->GetName());
+        wxImage::InsertHandler(reader);
+    }
+};
 
 bool IsRed(const wxImage& image, int x, int y) { return PixelIs(image, x, y, kRed); }
 bool IsBlue(const wxImage& image, int x, int y) { return PixelIs(image, x, y, kBlue); }
@@ -187,21 +225,75 @@ TEST_F(HiDpiTest, PreDrawnCachesAreMadeAtTheDeviceScale)
     EXPECT_EQ(wrong, 0) << PixelText(grid, 0, 0) << " " << PixelText(grid, 1, 0);
 }
 
-// A @2x file of the wrong size is refused with a warning, and the 1x picture is scaled instead.
-TEST_F(HiDpiTest, TwoTimesFileOfTheWrongSizeIsRefused)
+// The @2x strip is read with the 1x strip and decoded once, when its first icon is drawn: a file
+// removed after loading still draws, and loading alone decodes only the 1x strip.
+TEST_F(HiDpiTest, TwoTimesFileIsReadWithItsPictureAndDecodedWhenFirstDrawn)
 {
-    const wxString tabs = Write("tabs.png", Solid(16, 16, kGreen));
-    Write("tabs@2x.png", Checker(30, 32));
+    const wxString tabs = Write("tabs.png", Solid(32, 16, kGreen));
+    Write("tabs@2x.png", Checker(64, 32));
+    PngDecodes decodes;
     ctrl->SetTabIcons(tabs, 16, 16, true);
+    EXPECT_EQ(decodes.count, 1) << "the 1x strip only";
+    wxRemoveFile(folder + "/tabs@2x.png");
     ctrl->AddTab(new wxStowletTab("", 1, 0));
+    ctrl->AddTab(new wxStowletTab("", 2, 1));
     ctrl->UpdateLayout();
     Deliver();
-    const wxImage tab
-        = Grab(wxRect(ctrl->GetTabCaptionSpacing() + 2, (ctrl->GetTabHeight() - 16) / 2, 16, 16));
-    for (int y = 0; y < 32; y += 7)
-        for (int x = 0; x < 32; x += 7)
-            EXPECT_TRUE(PixelIs(tab, x, y, kGreen))
-                << x << "," << y << ": " << PixelText(tab, x, y);
+    ctrl->Refresh();
+    ctrl->Update();
+    EXPECT_EQ(decodes.count, 2) << "and the @2x strip, once for both icons";
+    for (int t = 0; t < 2; ++t) {
+        const wxRect& caption = ctrl->GetTab(t)->rect;
+        const wxImage icon = Grab(wxRect(caption.x + ctrl->GetTabCaptionSpacing() + 2,
+            caption.y + (caption.height - 16) / 2, 16, 16));
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                wrong += !((x + y) % 2 ? IsBlue(icon, x, y) : IsRed(icon, x, y));
+        EXPECT_EQ(wrong, 0) << "icon " << t << ": " << PixelText(icon, 0, 0);
+    }
+}
+
+// A @2x file that cannot be used is logged, and the 1x picture is scaled instead: one whose
+// header declares the wrong size as it is loaded, one whose data does not decode when it would
+// first be drawn.
+TEST_F(HiDpiTest, TwoTimesFileThatCannotBeUsedIsLoggedAndTheOneTimesPictureScaled)
+{
+    struct Case
+    {
+        const char* name;
+        wxString expected; // in the log
+        bool atLoad;
+    };
+    const Case cases[] = {
+        { "wrong size", "is 30x32, not twice 16x16: not used", true },
+        { "truncated data", "Failed to load image from file", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString tabs = Write("tabs.png", Solid(16, 16, kGreen));
+        const wxString doubled = Write("tabs@2x.png", Checker(c.atLoad ? 30 : 32, 32));
+        if (!c.atLoad) {
+            // The header stays whole; the image data is cut off.
+            ASSERT_GT(wxFileName::GetSize(doubled), 64);
+            ASSERT_EQ(truncate(doubled.fn_str(), 64), 0);
+        }
+        LogCapture log;
+        ctrl->SetTabIcons(tabs, 16, 16, true);
+        EXPECT_EQ(log.Has(c.expected), c.atLoad) << log.text;
+        if (ctrl->GetTabCount() == 0)
+            ctrl->AddTab(new wxStowletTab("", 1, 0));
+        ctrl->UpdateLayout();
+        Deliver();
+        const wxImage tab = Grab(
+            wxRect(ctrl->GetTabCaptionSpacing() + 2, (ctrl->GetTabHeight() - 16) / 2, 16, 16));
+        for (int y = 0; y < 32; y += 7)
+            for (int x = 0; x < 32; x += 7)
+                EXPECT_TRUE(PixelIs(tab, x, y, kGreen))
+                    << x << "," << y << ": " << PixelText(tab, x, y);
+        EXPECT_TRUE(log.Has(c.expected)) << log.text;
+        EXPECT_TRUE(log.Has(doubled)) << log.text;
+    }
 }
 
 // Pictures replaced by new ones leave the cache: loading strips again and again keeps it small.

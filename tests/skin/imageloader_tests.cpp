@@ -11,30 +11,12 @@
 #include "fixture.h"
 #include "hostileimages.h"
 #include "imageloader.h"
+#include "logcapture.h"
 #include "skinsupport.h"
 
 using namespace wxStowletInternal;
 
 namespace {
-
-// Collects what the loader logs while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture()
-        : m_previous(wxLog::SetActiveTarget(this))
-    {
-    }
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-    bool Has(const wxString& part) const { return text.find(part) != wxString::npos; }
-    wxString text;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg + "\n"; }
-
-private:
-    wxLog* m_previous;
-};
 
 void PutLe16(std::string& b, size_t at, uint32_t v)
 {
@@ -115,6 +97,12 @@ TEST_F(ImageLoaderTest, RealImagesLoadAndInflatedHeadersAreRefused)
         const wxImage loaded = StowletLoadImage(good);
         ASSERT_TRUE(loaded.IsOk());
         EXPECT_EQ(loaded.GetSize(), wxSize(20, 10));
+        // The size read from the header is the decoded one, except where the decoder picks one
+        // of an icon's several images.
+        wxSize declared;
+        EXPECT_TRUE(StowletCheckImageHeader(bytes, good, &declared));
+        const bool several = c.type == wxBITMAP_TYPE_ICO || c.type == wxBITMAP_TYPE_CUR;
+        EXPECT_EQ(declared, several ? wxDefaultSize : wxSize(20, 10));
 
         c.inflate(bytes);
         const wxString huge = dir.File(wxString("huge.") + c.name);

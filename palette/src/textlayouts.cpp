@@ -20,10 +20,6 @@ namespace wxStowletInternal {
 #ifdef __WXGTK3__
 namespace {
 
-// What a layout's shaping depends on besides its text and font: the target's font options
-// merged with those set on the context, and the transformation without its translation (the
-// same things pango_cairo_update_layout compares; it would shape again on every call, as it
-// marks the layout changed whenever it sets the transformation, changed or not).
 // One cairo font options object, owned.
 class FontOptions
 {
@@ -47,23 +43,33 @@ private:
     cairo_font_options_t* m_options;
 };
 
+// Reused by every comparison of targets, so that drawing a caption allocates none.
+struct Scratch
+{
+    FontOptions target; // the target surface's options, merged with set
+    FontOptions set; // those set on the context
+};
+
+// What a layout's shaping depends on besides its text and font: the target's font options
+// merged with those set on the context, and the transformation without its translation (the
+// same things pango_cairo_update_layout compares; it would shape again on every call, as it
+// marks the layout changed whenever it sets the transformation, changed or not).
 class Target
 {
 public:
     // This target is cr's now; true when that differs from what it was.
-    bool Take(cairo_t* cr, cairo_font_options_t* scratch)
+    bool Take(cairo_t* cr, Scratch& scratch)
     {
-        cairo_surface_get_font_options(cairo_get_target(cr), scratch);
-        cairo_font_options_t* set = cairo_font_options_create();
-        cairo_get_font_options(cr, set);
-        cairo_font_options_merge(scratch, set);
-        cairo_font_options_destroy(set);
+        cairo_font_options_t* options = scratch.target.Get();
+        cairo_surface_get_font_options(cairo_get_target(cr), options);
+        cairo_get_font_options(cr, scratch.set.Get());
+        cairo_font_options_merge(options, scratch.set.Get());
         cairo_matrix_t matrix;
         cairo_get_matrix(cr, &matrix);
-        const bool same = cairo_font_options_equal(scratch, m_options.Get()) && matrix.xx == m_xx
+        const bool same = cairo_font_options_equal(options, m_options.Get()) && matrix.xx == m_xx
             && matrix.yx == m_yx && matrix.xy == m_xy && matrix.yy == m_yy;
         if (!same) {
-            m_options.CopyFrom(scratch);
+            m_options.CopyFrom(options);
             m_xx = matrix.xx, m_yx = matrix.yx, m_xy = matrix.xy, m_yy = matrix.yy;
         }
         return !same;
@@ -119,7 +125,7 @@ public:
             if (!SameLayoutFont(kept, font))
                 continue;
             kept.lastUse = ++m_clock;
-            if (kept.target.Take(cr, m_scratch.Get()))
+            if (kept.target.Take(cr, m_scratch))
                 pango_cairo_update_layout(cr, kept.layout);
             return kept.layout;
         }
@@ -131,7 +137,7 @@ public:
                          ->second;
         kept.font = font;
         kept.lastUse = ++m_clock;
-        kept.target.Take(cr, m_scratch.Get());
+        kept.target.Take(cr, m_scratch);
         // What wxGraphicsContext::DrawText does for a text on a cairo context.
         kept.layout = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(kept.layout, font.GetNativeFontInfo()->description);
@@ -156,7 +162,7 @@ private:
 
     std::unordered_multimap<wxString, Kept> m_kept;
     unsigned long long m_clock = 0; // counts uses
-    FontOptions m_scratch; // reused by every comparison of targets
+    Scratch m_scratch;
 };
 
 KeptLayouts* g_layouts = nullptr;

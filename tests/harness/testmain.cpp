@@ -7,6 +7,24 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+namespace {
+
+// What the libraries allocate as they load is theirs for the life of the process. GLib's first
+// quark table is among it, and GLib leaves it behind, by design, once a program names more than
+// 2,048 quarks (the editor's suite names some 2,080): whether a stale copy of its address
+// happens to survive decides whether the leak check reports it. The executable's
+// pre-initialisers run before any library's; leak checking is off from there until main.
+void IgnoreWhatLibrariesAllocateAsTheyLoad() { __lsan_disable(); }
+
+} // namespace
+
+__attribute__((section(".preinit_array"), used)) static void (*const kIgnoreLoading)()
+    = IgnoreWhatLibrariesAllocateAsTheyLoad;
+#endif
+
 namespace {
 
 // A failed toolkit assertion fails the running test; the toolkit's own handler would open a
@@ -46,6 +64,9 @@ public:
 
 int main(int argc, char** argv)
 {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+#endif
     testing::InitGoogleTest(&argc, argv);
     wxApp::SetInstance(new TestApp);
     return wxEntry(argc, argv);

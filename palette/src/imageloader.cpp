@@ -90,6 +90,9 @@ struct Extent
     unsigned scans = 0; // passes over the image (progressive JPEG)
 
     bool empty = false; // a side of 0: the toolkit's decoders fail an assertion on those
+    // A bitmap of 8 bits a pixel or fewer whose palette has fewer colours than its pixels can
+    // name: the decoder looks every pixel up in the palette without checking it, past its end.
+    bool shortPalette = false;
     unsigned sizes = 0; // sizes declared; with one, decoding gives an image of exactly that size
     uint64_t width = 0, height = 0; // the first one
 
@@ -201,6 +204,11 @@ bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e, bool withMask = false)
     uint32_t compression = 0;
     if (headerSize >= 40 && (!b.Le32(at + 16, compression) || compression > 3))
         return false;
+    // The oldest headers have no colour count: their palettes are full.
+    uint32_t colours = 0;
+    if (bits <= 8 && headerSize >= 40 && (!b.Le32(at + 32, colours) || colours != 0)
+        && colours < (1u << bits))
+        e.shortPalette = true;
     // Signed in the file: a negative height means top-down rows.
     h = int32_t(h) < 0 ? 0u - h : h;
     e.Add(w, h);
@@ -395,6 +403,12 @@ wxImageHandler* CheckImage(const std::string& data, const wxString& path,
         wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
                      "header (%s)."),
             path, handler->GetName());
+        return nullptr;
+    }
+    if (extent.shortPalette) {
+        wxLogError(_("Image file \"%s\" refused: its palette has fewer colours than its pixels "
+                     "can name."),
+            path);
         return nullptr;
     }
     if (extent.scans > kStowletMaxImageScans) {

@@ -199,6 +199,29 @@ std::string XpmHeaderInComment()
            "};\n";
 }
 
+std::string BmpShortPalette()
+{
+    const uint32_t pixels = 14 + 40 + 4;
+    std::string b = "BM";
+    Le32(b, pixels + 4);
+    Le32(b, 0);
+    Le32(b, pixels);
+    Le32(b, 40);
+    Le32(b, 4); // width
+    Le32(b, 1); // height
+    Le16(b, 1);
+    Le16(b, 8);
+    Le32(b, 0); // no compression
+    Le32(b, 4);
+    Le32(b, 0);
+    Le32(b, 0);
+    Le32(b, 1); // one colour
+    Le32(b, 0);
+    b += std::string("\x10\x20\x30\0", 4);
+    b += std::string(4, char(200));
+    return b;
+}
+
 std::vector<HostileImage> HostileImages(const std::string& progressiveJpeg)
 {
     return {
@@ -209,5 +232,6 @@ std::vector<HostileImage> HostileImages(const std::string& progressiveJpeg)
         { "ani-50-million-steps.ani", AniMoreStepsThanFrames(50000000) },
         { "jpeg-200-scans.jpg", JpegWithScans(progressiveJpeg, 200) },
         { "xpm-header-in-comment.xpm", XpmHeaderInComment() },
+        { "bmp-short-palette.bmp", BmpShortPalette() },
     };
 }

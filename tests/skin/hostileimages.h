@@ -27,6 +27,9 @@ std::string JpegWithScans(const std::string& progressive, int scans);
 // An XPM whose first string in a comment says 1 x 1, the array's own header 20000 x 20000.
 std::string XpmHeaderInComment();
 
+// An 8-bit bitmap of 4 x 1 whose palette has one colour and whose pixels name colour 200.
+std::string BmpShortPalette();
+
 // All of the above, the JPEG built from the given progressive one.
 std::vector<HostileImage> HostileImages(const std::string& progressiveJpeg);
 

@@ -124,7 +124,7 @@ void wxStowlet::EditCaption(wxStowletItem* object)
         tab->EnsureItemVisible(tab->GetItemIndex(object));
     }
     if (!editor)
-        CreateEditor(); // the first edit, or destroyed from outside with the other children
+        CreateEditor(); // destroyed from outside, with the control's other children
     editor->ChangeValue(object->GetCaption());
     editor->editedObject = object;
     m_editorHadFocus = true;

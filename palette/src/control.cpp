@@ -113,8 +113,7 @@ void wxStowlet::Init()
 void wxStowlet::CreateParts()
 {
     timer = new wxTimer(this, wxSTOWLET_TIMER_ID);
-    // The caption editor is made when an edit first needs it: a text control costs more to make
-    // than the rest of the control, and most controls never edit a caption.
+    CreateEditor();
     upButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_UP, m_tabHeight);
     downButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_DOWN, m_tabHeight);
     tabs.DeleteContents(true);

@@ -198,7 +198,7 @@ TEST_F(Keyboard, WithoutTheStyleKeysPassBy)
     for (int key : { WXK_DOWN, WXK_END, WXK_RETURN, WXK_F2 })
         Press(key);
     EXPECT_EQ(tab0->selectedIndex, 5);
-    EXPECT_FALSE(ctrl->editor && ctrl->editor->IsShown());
+    EXPECT_FALSE(ctrl->editor->IsShown());
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_TRUE(ctrl->GetFocusMarkRect().IsEmpty());
 }

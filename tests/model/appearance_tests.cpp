@@ -87,14 +87,18 @@ TEST_F(AppearanceTest, DefaultsOfEverySetting)
     EXPECT_EQ(ctrl->GetItemIconWidth(), 16);
     EXPECT_EQ(ctrl->GetTabIconCount(), 0);
 
-    // The scroll buttons and the timer; the caption editor comes with the first edit.
+    // The scroll buttons, the editor and the timer.
     // The size handler already put the buttons in the right-hand corners.
     EXPECT_EQ(ctrl->upButton->rect, wxRect(140, 0, 20, 20));
     EXPECT_EQ(ctrl->upButton->toolTip, "Scroll Up");
     EXPECT_EQ(ctrl->downButton->toolTip, "Scroll Down");
     EXPECT_EQ(ctrl->downButton->direction, 6);
     EXPECT_EQ(ctrl->upButton->owner, ctrl);
-    EXPECT_EQ(ctrl->editor, nullptr);
+    ASSERT_NE(ctrl->editor, nullptr);
+    EXPECT_FALSE(ctrl->editor->IsShown());
+    EXPECT_EQ(ctrl->editor->GetName(), "text");
+    EXPECT_EQ(ctrl->editor->GetParent(), ctrl);
+    EXPECT_TRUE(ctrl->editor->HasFlag(wxBORDER_SIMPLE));
     EXPECT_EQ(ctrl->GetEditedObject(), nullptr);
     EXPECT_EQ(ctrl->timer->GetId(), 11001);
     EXPECT_FALSE(ctrl->timer->IsRunning());

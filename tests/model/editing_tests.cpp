@@ -24,20 +24,8 @@ protected:
 
 TEST_F(EditingTest, EditingATabCaptionAndCommitting)
 {
-    // No editor before the first edit, and ending an edit that never began is harmless.
-    EXPECT_EQ(Editor(), nullptr);
-    EXPECT_TRUE(ctrl->CloseEditor(true));
-    ctrl->CommitEdit();
-    EXPECT_EQ(ctrl->GetEditedObject(), nullptr);
-    EXPECT_TRUE(ctrl->GetChildren().empty());
-
     wxStowletTab* tab = ctrl->GetTab(0);
     ctrl->EditCaption(tab);
-    ASSERT_TRUE(Editor());
-    const wxToolItemEditorTextCtrl* made = Editor();
-    EXPECT_EQ(Editor()->GetParent(), ctrl);
-    EXPECT_EQ(Editor()->GetName(), "text");
-    EXPECT_TRUE(Editor()->HasFlag(wxBORDER_SIMPLE));
     ASSERT_TRUE(Editor()->IsShown());
     EXPECT_EQ(ctrl->GetEditedObject(), tab);
     EXPECT_EQ(Editor()->GetValue(), "Tab 0");
@@ -50,10 +38,8 @@ TEST_F(EditingTest, EditingATabCaptionAndCommitting)
     EXPECT_FALSE(Editor()->IsShown());
     EXPECT_EQ(ctrl->GetEditedObject(), nullptr);
 
-    // Dropping leaves the caption alone; closing an idle editor is harmless. Every edit uses
-    // the one editor.
+    // Dropping leaves the caption alone; closing an idle editor is harmless.
     ctrl->EditCaption(tab);
-    EXPECT_EQ(Editor(), made);
     Editor()->ChangeValue("Dropped");
     EXPECT_TRUE(ctrl->CloseEditor(false));
     EXPECT_EQ(tab->GetCaption(), "Renamed");

@@ -60,7 +60,7 @@ TEST_F(MisuseTest, CopiesOfItemsAreNotEdited)
         wxStowletItem copy(*ctrl->GetTab(0)->GetItem(1));
         ctrl->EditCaption(&copy);
         EXPECT_EQ(ctrl->GetEditedObject(), nullptr);
-        EXPECT_FALSE(ctrl->editor && ctrl->editor->IsShown());
+        EXPECT_FALSE(ctrl->editor->IsShown());
     }
     ctrl->CommitEdit();
     EXPECT_EQ(ctrl->GetTab(0)->GetItem(1)->GetCaption(), "Item 1");
@@ -75,10 +75,6 @@ TEST_F(MisuseTest, CopiesOfItemsAreNotEdited)
 TEST_F(MisuseTest, WindowsTheControlCannotHostAreRefused)
 {
     AddTabs(2);
-    // The editor is made by the first edit.
-    ctrl->EditCaption(ctrl->GetTab(0));
-    ctrl->CloseEditor(false);
-    ASSERT_TRUE(ctrl->editor);
     wxStowletTab* tab = ctrl->GetTab(1);
     auto* panel = new wxPanel(ctrl);
     tab->SetWindow(panel);

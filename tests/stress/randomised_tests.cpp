@@ -191,10 +191,9 @@ std::string RandomisedTest::CheckInvariants() const
         inView = tab == ctrl->GetSelectedTab() && !tab->GetWindow()
             && edited->GetControlRect().Intersects(tab->GetItemArea());
     }
-    const bool shown = ctrl->editor && ctrl->editor->IsShown();
-    if (inView != shown)
-        error << "editor shown " << shown << " with edited object " << edited << " in view "
-              << inView << "; ";
+    if (inView != ctrl->editor->IsShown())
+        error << "editor shown " << ctrl->editor->IsShown() << " with edited object " << edited
+              << " in view " << inView << "; ";
     return error.str();
 }
 
@@ -430,10 +429,7 @@ std::string RandomisedTest::Step()
         else
             EXPECT_TRUE(ctrl->CloseEditor(kind == 1));
     } else if (op < 75) {
-        // Typing reaches the editor only once an edit has made it.
-        if (!ctrl->editor) {
-            what << "no editor to type into";
-        } else if (Pick(rng, 0, 1)) {
+        if (Pick(rng, 0, 1)) {
             what << "editor text changed";
             ctrl->editor->ChangeValue(wxString::Format("E%d", nextId++));
         } else {

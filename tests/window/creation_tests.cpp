@@ -52,8 +52,7 @@ protected:
         ASSERT_TRUE(RunLoopUntil([&] { return control->IsShownOnScreen(); }));
         Settle();
 
-        EXPECT_TRUE(control->timer && control->upButton && control->downButton);
-        EXPECT_FALSE(control->editor) << "made by the first caption edit";
+        EXPECT_TRUE(control->timer && control->upButton && control->downButton && control->editor);
         EXPECT_EQ(control->GetItemSelectedColour(), *wxRED) << "a setting made before stays";
         EXPECT_EQ(control->GetTab(2)->rect, wxRect(0, 279, 160, 20)) << "laid out at its size";
         wxStowletTab* open = control->GetTab(0);

@@ -127,11 +127,12 @@ TEST_F(GenericWindow, Creation)
 TEST_F(GenericWindow, Children)
 {
     ForBoth([&](Kind kind, wxWindow* window) {
-        // The control's caption editor is made by the first edit.
-        ASSERT_TRUE(window->GetChildren().empty());
+        // The control's caption editor is a child of it, hidden until an edit.
+        const size_t own = kind == Kind::Control ? 1 : 0;
+        ASSERT_EQ(window->GetChildren().size(), own);
         wxWindow* first = new wxWindow(window, wxID_ANY, wxPoint(10, 200), wxSize(20, 20));
         wxWindow* second = new wxWindow(window, wxID_ANY, wxPoint(40, 200), wxSize(20, 20));
-        EXPECT_EQ(window->GetChildren().size(), 2u);
+        EXPECT_EQ(window->GetChildren().size(), own + 2);
         EXPECT_EQ(first->GetParent(), window);
         EXPECT_EQ(first->GetGrandParent(), frame);
         EXPECT_EQ(first->GetNextSibling(), second);
@@ -139,22 +140,16 @@ TEST_F(GenericWindow, Children)
         EXPECT_EQ(window->GetPrevSibling(), other);
 
         EXPECT_TRUE(second->Reparent(frame));
-        EXPECT_EQ(window->GetChildren().size(), 1u);
+        EXPECT_EQ(window->GetChildren().size(), own + 1);
         EXPECT_EQ(second->GetParent(), frame);
         second->Destroy();
 
-        wxStowlet* control = kind == Kind::Control ? static_cast<wxStowlet*>(window) : nullptr;
-        if (control) {
-            // An edit makes the editor, a child like the others.
-            control->AddTab(new wxStowletTab("Tab", 0));
-            control->EditCaption(control->GetTab(0));
-            control->CloseEditor(false);
-            EXPECT_EQ(window->GetChildren().size(), 2u);
-        }
         EXPECT_TRUE(window->DestroyChildren());
         EXPECT_TRUE(window->GetChildren().empty());
-        if (control) {
+        if (kind == Kind::Control) {
             // The control makes a new editor when it next needs one.
+            wxStowlet* control = static_cast<wxStowlet*>(window);
+            control->AddTab(new wxStowletTab("Tab", 0));
             control->EditCaption(control->GetTab(0));
             EXPECT_EQ(control->GetEditedObject(), control->GetTab(0));
             EXPECT_EQ(window->GetChildren().size(), 1u);

@@ -52,8 +52,8 @@ class WXSTOWLET_EXPORT wxStowlet : public wxControl
 public:
     // For creation by class name (and resource loaders): makes no window until Create.
     wxStowlet();
-    // Creates the window with every setting at its default, the two scroll buttons and the
-    // stopped timer. No tab. The caption editor is created when EditCaption first needs it.
+    // Creates the window with every setting at its default, the hidden caption editor, the two
+    // scroll buttons and the stopped timer. No tab.
     wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = 0);
     // The second step after the default constructor: what the constructor above does, keeping
@@ -469,8 +469,8 @@ public:
     wxStowletTabList tabs; // display order, index 0 at the top; owns the tabs
     wxStowletTab* selectedTab = nullptr; // the open tab
     wxStowletTab* previousTab = nullptr; // open before the last change; animation source
-    // Null until the first caption edit. Tracked: a host may destroy the control's children
-    // (DestroyChildren), and the control then makes a new editor when it next needs one.
+    // Tracked: a host may destroy the control's children (DestroyChildren), and the control then
+    // makes a new editor when it next needs one.
     wxWeakRef<wxToolItemEditorTextCtrl> editor;
     wxStowletScrollButton* upButton = nullptr; // the open tab's up button; owned
     wxStowletScrollButton* downButton = nullptr; // the open tab's down button; owned

@@ -214,6 +214,74 @@ TEST_F(ImageLoaderTest, ScansAndRowsAreCountedAgainstWhatIsDecoded)
     }
 }
 
+// Many editors write a palette of only the colours used. The decoder would look pixels up past
+// such a palette's end; it is handed the file with the palette padded with black, so a file
+// decodes to exactly its colours and a pixel naming a colour the file lacks is black.
+TEST_F(ImageLoaderTest, ShortPalettesAreCompletedWithBlack)
+{
+    std::vector<uint32_t> palette;
+    std::string pixels;
+    for (uint32_t i = 0; i < 16; ++i) {
+        palette.push_back(0x10 * i << 16 | (0xF0 - 0x10 * i) << 8 | (i * 7 + 1));
+        pixels += char(15 - i);
+    }
+    std::string pastEnd = pixels;
+    pastEnd[5] = char(200);
+    // In an icon every image after a padded one moves: the decoder picks the widest, the last.
+    const Ico8Image small { 4, { 0x102030, 0x405060 }, std::string("\0\1\1\0", 4) };
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        int width;
+        const std::string& pixels;
+    } cases[] = {
+        { "sixteen.bmp", Bmp8(8, palette, pixels), 8, pixels },
+        { "index-past-end.bmp", Bmp8(8, palette, pastEnd), 8, pastEnd },
+        { "index-past-end.ico", Ico8({ small, { 16, palette, pastEnd } }), 16, pastEnd },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.File(c.name);
+        WriteBytes(path, c.bytes);
+        LogCapture log;
+        const wxImage image = StowletLoadImage(path);
+        ASSERT_TRUE(image.IsOk()) << log.text;
+        const int height = int(c.pixels.size()) / c.width;
+        ASSERT_EQ(image.GetSize(), wxSize(c.width, height));
+        for (int i = 0; i < int(c.pixels.size()); ++i) {
+            const size_t index = static_cast<unsigned char>(c.pixels[i]);
+            const uint32_t rgb = index < palette.size() ? palette[index] : 0;
+            const int x = i % c.width, y = i / c.width;
+            EXPECT_EQ(uint32_t(image.GetRed(x, y) << 16 | image.GetGreen(x, y) << 8
+                          | image.GetBlue(x, y)),
+                rgb)
+                << "pixel " << i;
+        }
+    }
+
+    // Padding is for the few images of an icon, not a directory of thousands.
+    {
+        const wxString path = dir.File("many.ico");
+        WriteBytes(path, Ico8(std::vector<Ico8Image>(65, small)));
+        LogCapture log;
+        EXPECT_FALSE(StowletLoadImage(path).IsOk());
+        EXPECT_TRUE(log.Has("65 short palettes")) << log.text;
+    }
+
+    // The cursor the image fuzzer found: one colour, pixels naming others, its image and mask
+    // moved by the padding (the directory's offset and size rewritten).
+    const std::string found
+        = ReadBytes(STOWLET_SOURCE_DIR "/fuzz/corpus-images/cur-short-palette-index-past-end.cur");
+    ASSERT_FALSE(found.empty());
+    const wxString path = dir.File("found.cur");
+    WriteBytes(path, found);
+    LogCapture log;
+    const wxImage image = StowletLoadImage(path);
+    ASSERT_TRUE(image.IsOk()) << log.text;
+    EXPECT_EQ(image.GetSize(), wxSize(12, 6));
+}
+
 // STOWLET_WRITE_HOSTILE_IMAGES=<folder> writes the hostile files there (for the fuzz corpus).
 TEST_F(ImageLoaderTest, WriteHostileImagesOnRequest)
 {

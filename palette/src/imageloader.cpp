@@ -1,6 +1,5 @@
 #include "imageloader.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -83,16 +82,6 @@ private:
     const std::string& m_data;
 };
 
-// A short palette: where its header's colour count is, where the palette ends, and the colours
-// the depth can name.
-struct PalettePad
-{
-    size_t countField = 0;
-    size_t end = 0;
-    uint32_t full = 0;
-    uint32_t added = 0; // entries of 4 bytes
-};
-
 // What decoding the file would allocate: the largest side seen and the pixels of every frame.
 struct Extent
 {
@@ -101,11 +90,9 @@ struct Extent
     unsigned scans = 0; // passes over the image (progressive JPEG)
 
     bool empty = false; // a side of 0: the toolkit's decoders fail an assertion on those
-    // Bitmaps of 8 bits a pixel or fewer whose palette has fewer colours than their pixels can
-    // name: the decoder looks every pixel up in the palette without checking it, so it is handed
-    // a copy whose palettes are full (see Padded).
-    std::vector<PalettePad> pads;
-    std::vector<size_t> icoEntries; // where an icon's or cursor's directory entries are
+    // A bitmap of 8 bits a pixel or fewer whose palette has fewer colours than its pixels can
+    // name: the decoder looks every pixel up in the palette without checking it, past its end.
+    bool shortPalette = false;
     unsigned sizes = 0; // sizes declared; with one, decoding gives an image of exactly that size
     uint64_t width = 0, height = 0; // the first one
 
@@ -217,17 +204,11 @@ bool BmpInfoExtent(const Bytes& b, size_t at, Extent& e, bool withMask = false)
     uint32_t compression = 0;
     if (headerSize >= 40 && (!b.Le32(at + 16, compression) || compression > 3))
         return false;
-    // The oldest headers have no colour count: their palettes are full. The palette, of 4-byte
-    // entries, follows the header.
+    // The oldest headers have no colour count: their palettes are full.
     uint32_t colours = 0;
-    if (bits <= 8 && headerSize >= 40) {
-        if (!b.Le32(at + 32, colours))
-            return false;
-        if (colours != 0 && colours < (1u << bits))
-            e.pads.push_back(
-                { at + 32, std::min<size_t>(at + headerSize + size_t(colours) * 4, b.Size()),
-                    (1u << bits), (1u << bits) - colours });
-    }
+    if (bits <= 8 && headerSize >= 40 && (!b.Le32(at + 32, colours) || colours != 0)
+        && colours < (1u << bits))
+        e.shortPalette = true;
     // Signed in the file: a negative height means top-down rows.
     h = int32_t(h) < 0 ? 0u - h : h;
     e.Add(w, h);
@@ -248,7 +229,6 @@ bool IcoExtent(const Bytes& b, size_t at, Extent& e)
         uint32_t w, h, offset;
         if (!b.U8(entry, w) || !b.U8(entry + 1, h) || !b.Le32(entry + 12, offset))
             return false;
-        e.icoEntries.push_back(entry);
         e.Add(w ? w : 256, h ? h : 256);
         const size_t image = at + offset;
         if (b.Matches(image, "\x89PNG", 4)) {
@@ -280,66 +260,6 @@ bool ReadExtent(const Bytes& b, wxBitmapType type, Extent& e)
         return false;
     }
 }
-
-void PutLe32(std::string& data, size_t at, uint64_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        data[at + i] = char(v >> 8 * i & 0xFF);
-}
-
-// A copy of a bitmap, icon or cursor with every short palette padded with black entries to the
-// colours its depth can name, so that no pixel value reads past it: each header counts the full
-// palette, and every offset and size past a palette moves with it (the file header's size and
-// pixel offset, or the directory's entries). The pixels are unchanged, so a legitimate file
-// decodes to exactly its own colours.
-std::string Padded(const std::string& data, wxBitmapType type, std::vector<PalettePad> pads,
-    const std::vector<size_t>& icoEntries)
-{
-    // Fields are rewritten at their places in the original, which the insertions only follow.
-    std::string fields = data;
-    for (const PalettePad& pad : pads)
-        PutLe32(fields, pad.countField, pad.full);
-    // Two directory entries may name one image: it is padded once.
-    std::sort(pads.begin(), pads.end(), [](const PalettePad& a, const PalettePad& c) {
-        return a.end < c.end || (a.end == c.end && a.added > c.added);
-    });
-    pads.erase(std::unique(pads.begin(), pads.end(),
-                   [](const PalettePad& a, const PalettePad& c) { return a.end == c.end; }),
-        pads.end());
-    // Where a byte at the given offset lands in the copy.
-    const auto shifted = [&](uint64_t offset) {
-        uint64_t moved = offset;
-        for (const PalettePad& pad : pads)
-            if (pad.end <= offset)
-                moved += uint64_t(pad.added) * 4;
-        return moved;
-    };
-    const Bytes b(data);
-    uint32_t v, size;
-    if (type == wxBITMAP_TYPE_BMP) {
-        if (b.Le32(2, v))
-            PutLe32(fields, 2, shifted(v));
-        if (b.Le32(10, v))
-            PutLe32(fields, 10, shifted(v));
-    }
-    for (size_t entry : icoEntries)
-        if (b.Le32(entry + 8, size) && b.Le32(entry + 12, v)) {
-            PutLe32(fields, entry + 8, shifted(uint64_t(v) + size) - shifted(v));
-            PutLe32(fields, entry + 12, shifted(v));
-        }
-    std::string copy;
-    size_t from = 0;
-    for (const PalettePad& pad : pads) {
-        copy.append(fields, from, pad.end - from);
-        copy.append(size_t(pad.added) * 4, '\0');
-        from = pad.end;
-    }
-    copy.append(fields, from, std::string::npos);
-    return copy;
-}
-
-// Images of one file whose palettes may be padded.
-const unsigned kMaxPaddedPalettes = 64;
 
 // Formats refused whatever their content, and why (in the log line).
 const char* RefusedFormatReason(wxBitmapType type)
@@ -449,11 +369,9 @@ wxImage Refuse(const wxString& path)
     return wxImage();
 }
 
-// The check proper; strings receives an XPM file's array, size (when not null) the declared size,
-// padded (when not null) the bytes to decode where they differ from the file's (else it is left
-// empty).
+// The check proper; strings receives an XPM file's array, size (when not null) the declared size.
 wxImageHandler* CheckImage(const std::string& data, const wxString& path,
-    std::vector<std::string>& strings, wxSize* size = nullptr, std::string* padded = nullptr)
+    std::vector<std::string>& strings, wxSize* size = nullptr)
 {
     wxMemoryInputStream stream(data.data(), data.size());
     wxImageHandler* handler = FindReader(stream);
@@ -487,6 +405,12 @@ wxImageHandler* CheckImage(const std::string& data, const wxString& path,
             path, handler->GetName());
         return nullptr;
     }
+    if (extent.shortPalette) {
+        wxLogError(_("Image file \"%s\" refused: its palette has fewer colours than its pixels "
+                     "can name."),
+            path);
+        return nullptr;
+    }
     if (extent.scans > kStowletMaxImageScans) {
         wxLogError(_("Image file \"%s\" refused: it has %u scans, more than the limit of %u."),
             path, extent.scans, kStowletMaxImageScans);
@@ -498,28 +422,6 @@ wxImageHandler* CheckImage(const std::string& data, const wxString& path,
         *size = extent.sizes == 1 && type != wxBITMAP_TYPE_ICO && type != wxBITMAP_TYPE_CUR
             ? wxSize(int(extent.width), int(extent.height))
             : wxDefaultSize;
-    // Padding is cheap for the few images an icon holds; a directory of thousands of short
-    // palettes in a small file would make a copy many times its size.
-    if (extent.pads.size() > kMaxPaddedPalettes) {
-        wxLogError(_("Image file \"%s\" refused: it has %u short palettes, more than the limit "
-                     "of %u."),
-            path, unsigned(extent.pads.size()), kMaxPaddedPalettes);
-        return nullptr;
-    }
-    if (padded && !extent.pads.empty()) {
-        *padded = Padded(data, type, extent.pads, extent.icoEntries);
-        // The copy is what the decoder reads, so it passes the same check, its palettes now full
-        // (in a crafted icon whose images overlap, padding one could move another's header).
-        std::vector<std::string> none;
-        Extent again;
-        if (CheckImage(*padded, path, none) != handler || !ReadExtent(Bytes(*padded), type, again)
-            || !again.pads.empty()) {
-            wxLogError(_("Image file \"%s\" refused: its palettes cannot be completed to the "
-                         "colours its pixels can name."),
-                path);
-            return nullptr;
-        }
-    }
     return handler;
 }
 
@@ -538,8 +440,7 @@ wxImageHandler* StowletCheckImageHeader(const std::string& data, const wxString&
 wxImage StowletDecodeImage(const std::string& data, const wxString& path)
 {
     std::vector<std::string> strings;
-    std::string padded;
-    wxImageHandler* handler = CheckImage(data, path, strings, nullptr, &padded);
+    wxImageHandler* handler = CheckImage(data, path, strings);
     if (!handler)
         return Refuse(path);
     wxImage image;
@@ -551,8 +452,7 @@ wxImage StowletDecodeImage(const std::string& data, const wxString& path)
         lines.push_back(nullptr);
         image = wxXPMDecoder().ReadData(lines.data());
     } else {
-        const std::string& bytes = padded.empty() ? data : padded;
-        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        wxMemoryInputStream stream(data.data(), data.size());
         // The toolkit's handler logs its own decoding errors.
         image.LoadFile(stream, handler->GetType());
     }

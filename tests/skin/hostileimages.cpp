@@ -199,65 +199,26 @@ std::string XpmHeaderInComment()
            "};\n";
 }
 
-std::string Bmp8(int width, const std::vector<uint32_t>& palette, const std::string& pixels)
+std::string BmpShortPalette()
 {
-    const uint32_t stride = (uint32_t(width) + 3) / 4 * 4;
-    const uint32_t height = uint32_t(pixels.size()) / uint32_t(width);
-    const uint32_t offset = 14 + 40 + 4 * uint32_t(palette.size());
+    const uint32_t pixels = 14 + 40 + 4;
     std::string b = "BM";
-    Le32(b, offset + stride * height);
+    Le32(b, pixels + 4);
     Le32(b, 0);
-    Le32(b, offset);
+    Le32(b, pixels);
     Le32(b, 40);
-    Le32(b, uint32_t(width));
-    Le32(b, height);
+    Le32(b, 4); // width
+    Le32(b, 1); // height
     Le16(b, 1);
     Le16(b, 8);
     Le32(b, 0); // no compression
-    Le32(b, stride * height);
+    Le32(b, 4);
     Le32(b, 0);
     Le32(b, 0);
-    Le32(b, uint32_t(palette.size()));
+    Le32(b, 1); // one colour
     Le32(b, 0);
-    for (uint32_t rgb : palette)
-        Le32(b, rgb);
-    for (uint32_t row = height; row-- > 0;) { // bottom row first
-        b += pixels.substr(row * uint32_t(width), uint32_t(width));
-        b += std::string(stride - uint32_t(width), '\0');
-    }
-    return b;
-}
-
-std::string Ico8(const std::vector<Ico8Image>& images)
-{
-    std::vector<std::string> dibs;
-    for (const Ico8Image& image : images) {
-        std::string dib = Bmp8(image.width, image.palette, image.pixels).substr(14);
-        const uint32_t height = uint32_t(image.pixels.size()) / uint32_t(image.width);
-        std::string twice;
-        Le32(twice, height * 2); // the image above its mask
-        dib.replace(8, 4, twice);
-        dib += std::string(size_t((image.width + 31) / 32 * 4) * height, '\0'); // all opaque
-        dibs.push_back(dib);
-    }
-    std::string b;
-    Le16(b, 0);
-    Le16(b, 1); // an icon
-    Le16(b, uint32_t(images.size()));
-    uint32_t offset = 6 + 16 * uint32_t(images.size());
-    for (size_t i = 0; i < images.size(); ++i) {
-        b += char(images[i].width);
-        b += char(images[i].pixels.size() / size_t(images[i].width));
-        b += char(images[i].palette.size());
-        b += '\0';
-        Le16(b, 1);
-        Le16(b, 8);
-        Le32(b, uint32_t(dibs[i].size()));
-        Le32(b, offset);
-        offset += uint32_t(dibs[i].size());
-    }
-    for (const std::string& dib : dibs)
-        b += dib;
+    b += std::string("\x10\x20\x30\0", 4);
+    b += std::string(4, char(200));
     return b;
 }
 
@@ -271,5 +232,6 @@ std::vector<HostileImage> HostileImages(const std::string& progressiveJpeg)
         { "ani-50-million-steps.ani", AniMoreStepsThanFrames(50000000) },
         { "jpeg-200-scans.jpg", JpegWithScans(progressiveJpeg, 200) },
         { "xpm-header-in-comment.xpm", XpmHeaderInComment() },
+        { "bmp-short-palette.bmp", BmpShortPalette() },
     };
 }

@@ -4,7 +4,6 @@
 #ifndef STOWLET_TEST_HOSTILEIMAGES_H
 #define STOWLET_TEST_HOSTILEIMAGES_H
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,18 +27,8 @@ std::string JpegWithScans(const std::string& progressive, int scans);
 // An XPM whose first string in a comment says 1 x 1, the array's own header 20000 x 20000.
 std::string XpmHeaderInComment();
 
-// An 8-bit bitmap of the given width whose palette holds the given colours (0xRRGGBB) and whose
-// pixels, row after row, are the given palette indexes.
-std::string Bmp8(int width, const std::vector<uint32_t>& palette, const std::string& pixels);
-
-// An icon of such bitmaps, each with an opaque mask, in the order given.
-struct Ico8Image
-{
-    int width;
-    std::vector<uint32_t> palette;
-    std::string pixels;
-};
-std::string Ico8(const std::vector<Ico8Image>& images);
+// An 8-bit bitmap of 4 x 1 whose palette has one colour and whose pixels name colour 200.
+std::string BmpShortPalette();
 
 // All of the above, the JPEG built from the given progressive one.
 std::vector<HostileImage> HostileImages(const std::string& progressiveJpeg);

@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "settingkinds.h"
+#include "translate.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
@@ -35,8 +36,7 @@ wxEND_EVENT_TABLE()
 
 wxStowletScrollButton::wxStowletScrollButton(wxStowlet* control, int scroll, int size)
     : rect(0, 0, size, size)
-    , toolTip(wxGetTranslation("Scroll ")
-          + (scroll == wxSTOWLET_SCROLL_UP ? wxGetTranslation("Up") : wxGetTranslation("Down")))
+    , toolTip(scroll == wxSTOWLET_SCROLL_UP ? STOWLET_TR("Scroll Up") : STOWLET_TR("Scroll Down"))
     , direction(scroll)
     , owner(control)
 {

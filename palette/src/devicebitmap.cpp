@@ -16,6 +16,7 @@
 #include <wx/module.h>
 
 #include "imageloader.h"
+#include "translate.h"
 
 namespace wxStowletInternal {
 
@@ -49,8 +50,8 @@ public:
     {
         if (size == m_size * 2)
             return true;
-        wxLogWarning("\"%s\" is %dx%d, not twice %dx%d: not used", m_path, size.x, size.y, m_size.x,
-            m_size.y);
+        wxLogWarning(STOWLET_TR("\"%s\" is %dx%d, not twice %dx%d: not used"), m_path, size.x,
+            size.y, m_size.x, m_size.y);
         return false;
     }
 

@@ -1,4 +1,5 @@
 #include "fileio.h"
+#include "translate.h"
 
 #include <cerrno>
 #include <climits>
@@ -210,30 +211,57 @@ void SyncFolder(const std::string& folder)
     }
 }
 
+// The refusals of StowletReadFile, one whole sentence for each kind of file.
+struct ReadRefusals
+{
+    const char* notRegular; // path
+    const char* tooLarge; // path, size, limit
+    const char* grew; // path, limit
+};
+
+const ReadRefusals& RefusalsOf(StowletFileKind kind)
+{
+    static const ReadRefusals skin = {
+        STOWLET_TR_NOOP("Cannot read the skin file '%s': it is not a regular file."),
+        STOWLET_TR_NOOP("The skin file '%s' is refused: it has %llu bytes, more than the limit of "
+                        "%llu."),
+        STOWLET_TR_NOOP("The skin file '%s' is refused: it has more than the limit of %llu bytes."),
+    };
+    static const ReadRefusals image = {
+        STOWLET_TR_NOOP("Cannot read the image file '%s': it is not a regular file."),
+        STOWLET_TR_NOOP("The image file '%s' is refused: it has %llu bytes, more than the limit of "
+                        "%llu."),
+        STOWLET_TR_NOOP(
+            "The image file '%s' is refused: it has more than the limit of %llu bytes."),
+    };
+    return kind == StowletFileKind::Skin ? skin : image;
+}
+
 } // namespace
 
-bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, std::string& bytes)
+bool StowletReadFile(
+    const wxString& path, size_t maxBytes, StowletFileKind kind, std::string& bytes)
 {
     bytes.clear();
     const wxScopedCharBuffer name = path.fn_str();
     // O_NONBLOCK: opening a named pipe without a writer must not wait; it is refused below.
     FileDescriptor fd(::open(name.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
-        LogSysError(_("can't open file '%s'"), path);
+        LogSysError(STOWLET_TR("can't open file '%s'"), path);
         return false;
     }
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0) {
-        LogSysError(_("can't open file '%s'"), path);
+        LogSysError(STOWLET_TR("can't open file '%s'"), path);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        wxLogError(_("Cannot read the %s '%s': it is not a regular file."), what, path);
+        wxLogError(StowletTr(RefusalsOf(kind).notRegular), path);
         return false;
     }
     if (st.st_size < 0 || uint64_t(st.st_size) > maxBytes) {
-        wxLogError(_("The %s '%s' is refused: it has %llu bytes, more than the limit of %llu."),
-            what, path, (unsigned long long)st.st_size, (unsigned long long)maxBytes);
+        wxLogError(StowletTr(RefusalsOf(kind).tooLarge), path, (unsigned long long)st.st_size,
+            (unsigned long long)maxBytes);
         return false;
     }
     // Read up to one byte past the limit: a file that grows while it is read is refused too.
@@ -242,8 +270,7 @@ bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, st
     for (;;) {
         if (used == buffer.size()) {
             if (buffer.size() > maxBytes) {
-                wxLogError(_("The %s '%s' is refused: it has more than the limit of %llu bytes."),
-                    what, path, (unsigned long long)maxBytes);
+                wxLogError(StowletTr(RefusalsOf(kind).grew), path, (unsigned long long)maxBytes);
                 return false;
             }
             buffer.resize(std::min(maxBytes + 1, buffer.size() * 2));
@@ -252,7 +279,7 @@ bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, st
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            LogSysError(_("can't read from file '%s'"), path);
+            LogSysError(STOWLET_TR("can't read from file '%s'"), path);
             return false;
         }
         if (got == 0)
@@ -267,7 +294,7 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
 {
     std::string target;
     if (!ResolveTarget(std::string(path.fn_str().data()), target)) {
-        LogSysError(_("can't open file '%s'"), path);
+        LogSysError(STOWLET_TR("can't open file '%s'"), path);
         return false;
     }
     const size_t slash = target.rfind('/');
@@ -277,7 +304,7 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
     // Replacing by rename would also succeed over a file the user may not write to; such a file
     // is refused as writing it in place would be.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
-        LogSysError(_("can't open file '%s'"), path);
+        LogSysError(STOWLET_TR("can't open file '%s'"), path);
         return false;
     }
     RemoveStaleTemporaries(folder, prefix);
@@ -301,7 +328,7 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
             fd.Reset(named);
         }
         if (fd.Get() < 0) {
-            LogSysError(_("can't create file '%s'"), path);
+            LogSysError(STOWLET_TR("can't create file '%s'"), path);
             return false;
         }
     }
@@ -325,13 +352,13 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
             }
         }
         if (::fchmod(fd.Get(), old.st_mode & 07777) != 0)
-            return fail(_("can't create file '%s'"));
+            return fail(STOWLET_TR("can't create file '%s'"));
     }
 
     if (!WriteAll(fd.Get(), static_cast<const char*>(data), size))
-        return fail(_("can't write to file '%s'"));
+        return fail(STOWLET_TR("can't write to file '%s'"));
     if (::fsync(fd.Get()) != 0)
-        return fail(_("can't flush file '%s'"));
+        return fail(STOWLET_TR("can't flush file '%s'"));
     if (unnamed && !replacing && LinkUnnamed(fd.Get(), target)) {
         // A new file is linked in under its own name once complete, so no moment of the save
         // leaves a file a kill could strand. Over an existing file there is no call that links
@@ -349,12 +376,12 @@ bool StowletWriteFileAtomically(const wxString& path, const void* data, size_t s
                 break;
         }
         if (tempName.empty())
-            return fail(_("can't create file '%s'"));
+            return fail(STOWLET_TR("can't create file '%s'"));
     }
     if (!unnamed && !fd.Close())
-        return fail(_("can't close file '%s'"));
+        return fail(STOWLET_TR("can't close file '%s'"));
     if (::rename(tempName.c_str(), target.c_str()) != 0)
-        return fail(_("can't write to file '%s'"));
+        return fail(STOWLET_TR("can't write to file '%s'"));
     // Closed only now, so a linked-in file has its temporary name for the two calls above alone;
     // its content was synced, so a late close error (it would be reported by fsync) loses nothing.
     fd.Close();

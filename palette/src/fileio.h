@@ -11,10 +11,14 @@
 
 namespace wxStowletInternal {
 
+// What a file is read as; the error messages name it.
+enum class StowletFileKind { Skin, Image };
+
 // Reads the whole of a regular file of at most maxBytes bytes into bytes. On failure (cannot be
 // opened or read, not a regular file such as a folder or a device, larger than maxBytes) logs an
-// error naming path and what, e.g. "skin file", and returns false.
-bool StowletReadFile(const wxString& path, size_t maxBytes, const char* what, std::string& bytes);
+// error naming path and its kind ("the skin file ..."), and returns false.
+bool StowletReadFile(
+    const wxString& path, size_t maxBytes, StowletFileKind kind, std::string& bytes);
 
 // Replaces path with exactly size bytes of data so that at every moment path holds either its
 // complete old content or the complete new one: the data goes to an unnamed file in the same

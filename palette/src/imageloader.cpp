@@ -12,6 +12,7 @@
 #include <wx/xpmdecod.h>
 
 #include "fileio.h"
+#include "translate.h"
 
 namespace wxStowletInternal {
 
@@ -261,22 +262,30 @@ bool ReadExtent(const Bytes& b, wxBitmapType type, Extent& e)
     }
 }
 
-// Formats refused whatever their content, and why (in the log line).
-const char* RefusedFormatReason(wxBitmapType type)
+// Formats refused whatever their content: the log line that says why, with the file's path and
+// the toolkit's name of the format as its placeholders.
+const char* RefusedFormatMessage(wxBitmapType type)
 {
     switch (type) {
     case wxBITMAP_TYPE_GIF:
     case wxBITMAP_TYPE_ANI:
-        return "its decoder reads every frame by rules of its own, which a check cannot bound";
+        return STOWLET_TR_NOOP("Image file \"%s\" refused: %s images are not accepted in skins "
+                               "(its decoder reads every frame by rules of its own, which a check "
+                               "cannot bound).");
     case wxBITMAP_TYPE_TIFF:
     case wxBITMAP_TYPE_IFF:
-        return "its decoder may take the size from another field than a check reads";
+        return STOWLET_TR_NOOP("Image file \"%s\" refused: %s images are not accepted in skins "
+                               "(its decoder may take the size from another field than a check "
+                               "reads).");
     case wxBITMAP_TYPE_PNM:
-        return "its text header is read by rules a check cannot match exactly";
+        return STOWLET_TR_NOOP("Image file \"%s\" refused: %s images are not accepted in skins "
+                               "(its text header is read by rules a check cannot match exactly).");
     case wxBITMAP_TYPE_TGA:
-        return "its decoder crashes on crafted colour-mapped files";
+        return STOWLET_TR_NOOP("Image file \"%s\" refused: %s images are not accepted in skins "
+                               "(its decoder crashes on crafted colour-mapped files).");
     default:
-        return "this format is not accepted for skin images";
+        return STOWLET_TR_NOOP("Image file \"%s\" refused: %s images are not accepted in skins "
+                               "(this format is not accepted for skin images).");
     }
 }
 
@@ -365,7 +374,7 @@ wxImageHandler* FindReader(wxInputStream& stream)
 
 wxImage Refuse(const wxString& path)
 {
-    wxLogError(_("Failed to load image from file \"%s\"."), path);
+    wxLogError(STOWLET_TR("Failed to load image from file \"%s\"."), path);
     return wxImage();
 }
 
@@ -376,7 +385,7 @@ wxImageHandler* CheckImage(const std::string& data, const wxString& path,
     wxMemoryInputStream stream(data.data(), data.size());
     wxImageHandler* handler = FindReader(stream);
     if (!handler) {
-        wxLogWarning(_("Image file \"%s\": unknown image data format."), path);
+        wxLogWarning(STOWLET_TR("Image file \"%s\": unknown image data format."), path);
         return nullptr;
     }
     const wxBitmapType type = handler->GetType();
@@ -388,31 +397,33 @@ wxImageHandler* CheckImage(const std::string& data, const wxString& path,
         || type == wxBITMAP_TYPE_ICO || type == wxBITMAP_TYPE_CUR) {
         known = ReadExtent(Bytes(data), type, extent);
     } else {
-        wxLogError(_("Image file \"%s\" refused: %s images are not accepted in skins (%s)."), path,
-            handler->GetName(), RefusedFormatReason(type));
+        wxLogError(StowletTr(RefusedFormatMessage(type)), path, handler->GetName());
         return nullptr;
     }
     if (extent.maxSide > kStowletMaxImageSide || extent.pixels > kStowletMaxImagePixels) {
-        wxLogError(_("Image file \"%s\" refused: its header declares %llu pixels (largest side "
-                     "%llu), more than the limit of %llu pixels and %u a side."),
+        wxLogError(
+            STOWLET_TR("Image file \"%s\" refused: its header declares %llu pixels (largest side "
+                       "%llu), more than the limit of %llu pixels and %u a side."),
             path, (unsigned long long)extent.pixels, (unsigned long long)extent.maxSide,
             kStowletMaxImagePixels, kStowletMaxImageSide);
         return nullptr;
     }
     if (!known || extent.empty) {
-        wxLogError(_("Image file \"%s\" refused: the image size cannot be read from its "
-                     "header (%s)."),
+        wxLogError(STOWLET_TR("Image file \"%s\" refused: the image size cannot be read from its "
+                              "header (%s)."),
             path, handler->GetName());
         return nullptr;
     }
     if (extent.shortPalette) {
-        wxLogError(_("Image file \"%s\" refused: its palette has fewer colours than its pixels "
-                     "can name."),
+        wxLogError(
+            STOWLET_TR("Image file \"%s\" refused: its palette has fewer colours than its pixels "
+                       "can name."),
             path);
         return nullptr;
     }
     if (extent.scans > kStowletMaxImageScans) {
-        wxLogError(_("Image file \"%s\" refused: it has %u scans, more than the limit of %u."),
+        wxLogError(
+            STOWLET_TR("Image file \"%s\" refused: it has %u scans, more than the limit of %u."),
             path, extent.scans, kStowletMaxImageScans);
         return nullptr;
     }
@@ -467,7 +478,7 @@ wxImage StowletLoadImage(const wxString& path)
         return wxImage();
     // The bytes are read once and decoded from memory, so the file checked is the file decoded.
     std::string data;
-    if (!StowletReadFile(path, kStowletMaxImageFileBytes, "image file", data))
+    if (!StowletReadFile(path, kStowletMaxImageFileBytes, StowletFileKind::Image, data))
         return Refuse(path);
     return StowletDecodeImage(data, path);
 }
@@ -475,7 +486,7 @@ wxImage StowletLoadImage(const wxString& path)
 bool StowletReadImageFile(const wxString& path, std::string& data, wxSize& size)
 {
     size = wxDefaultSize;
-    if (!StowletReadFile(path, kStowletMaxImageFileBytes, "image file", data)
+    if (!StowletReadFile(path, kStowletMaxImageFileBytes, StowletFileKind::Image, data)
         || !StowletCheckImageHeader(data, path, &size)) {
         data.clear();
         Refuse(path);

@@ -12,6 +12,7 @@
 #include "devicebitmap.h"
 #include "look.h"
 #include "textlayouts.h"
+#include "translate.h"
 #include "wxstowlet/control.h"
 
 using namespace wxStowletInternal;
@@ -496,7 +497,7 @@ void wxStowlet::RenderCaches(int first, int last)
         m_caches[i] = bitmap;
     }
     if (tooLarge != wxSize())
-        wxLogWarning(_("A pre-drawn background of %d x %d pixels would be too large; what "
-                       "needs it is drawn without it."),
+        wxLogWarning(STOWLET_TR("A pre-drawn background of %d x %d pixels would be too large; what "
+                                "needs it is drawn without it."),
             tooLarge.x, tooLarge.y);
 }

@@ -1,4 +1,5 @@
 #include "skinguard.h"
+#include "translate.h"
 
 #include <expat.h>
 
@@ -38,11 +39,12 @@ public:
     bool Check(const std::string& bytes, const wxString& fileName)
     {
         if (!m_parser) {
-            wxLogError(_("Skin file '%s' refused: out of memory for the XML parser."), fileName);
+            wxLogError(
+                STOWLET_TR("Skin file '%s' refused: out of memory for the XML parser."), fileName);
             return false;
         }
         if (bytes.size() > kStowletMaxSkinFileBytes) {
-            wxLogError(_("Skin file '%s' refused: it has more than %zu bytes."), fileName,
+            wxLogError(STOWLET_TR("Skin file '%s' refused: it has more than %zu bytes."), fileName,
                 kStowletMaxSkinFileBytes);
             return false;
         }
@@ -50,11 +52,14 @@ public:
         if (XML_Parse(m_parser, bytes.data(), int(bytes.size()), XML_TRUE) == XML_STATUS_OK)
             return true;
         const int line = int(XML_GetCurrentLineNumber(m_parser));
-        if (!m_refusal.empty()) {
-            wxLogError(_("Skin file '%s' refused at line %d: %s."), fileName, line, m_refusal);
+        if (m_refusal) {
+            const wxString& format = StowletTr(m_refusal);
+            wxLogError("%s",
+                m_refusalHasLimit ? wxString::Format(format, fileName, line, m_refusalLimit)
+                                  : wxString::Format(format, fileName, line));
         } else {
             // The toolkit's own wording, as its loader would have reported the same error.
-            wxLogError(_("XML parsing error: '%s' at line %d"),
+            wxLogError(STOWLET_TR("XML parsing error: '%s' at line %d"),
                 wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser))), line);
         }
         return false;
@@ -63,11 +68,16 @@ public:
 private:
     static SkinGuard& Of(void* data) { return *static_cast<SkinGuard*>(data); }
 
-    // Stops the parse; the first reason given is the one reported.
-    void Refuse(const wxString& reason)
+    // Stops the parse; the first refusal given is the one reported. message is a whole log line
+    // with the file's name and the line as its first placeholders and limit, when given, as its
+    // third.
+    void Refuse(const char* message, size_t limit, bool hasLimit = true)
     {
-        if (m_refusal.empty())
-            m_refusal = reason;
+        if (!m_refusal) {
+            m_refusal = message;
+            m_refusalLimit = limit;
+            m_refusalHasLimit = hasLimit;
+        }
         XML_StopParser(m_parser, XML_FALSE);
     }
 
@@ -77,19 +87,26 @@ private:
         self.m_textRun = 0;
         if (++self.m_depth > kStowletMaxSkinDepth)
             return self.Refuse(
-                wxString::Format(_("elements are nested more than %d deep"), kStowletMaxSkinDepth));
+                STOWLET_TR_NOOP("Skin file '%s' refused at line %d: elements are nested more "
+                                "than %zu deep."),
+                size_t(kStowletMaxSkinDepth));
         if (++self.m_elements > kStowletMaxSkinElements)
             return self.Refuse(
-                wxString::Format(_("it has more than %d elements"), kStowletMaxSkinElements));
+                STOWLET_TR_NOOP("Skin file '%s' refused at line %d: it has more than %zu "
+                                "elements."),
+                size_t(kStowletMaxSkinElements));
         int count = 0;
         for (const XML_Char** a = attributes; a[0]; a += 2) {
             if (++count > kStowletMaxSkinAttributes)
-                return self.Refuse(wxString::Format(
-                    _("an element has more than %d attributes"), kStowletMaxSkinAttributes));
+                return self.Refuse(
+                    STOWLET_TR_NOOP("Skin file '%s' refused at line %d: an element has more "
+                                    "than %zu attributes."),
+                    size_t(kStowletMaxSkinAttributes));
             if (std::char_traits<char>::length(a[1]) > kStowletMaxSkinAttributeBytes)
-                return self.Refuse(wxString::Format(_("an attribute value is longer than %zu "
-                                                      "bytes"),
-                    kStowletMaxSkinAttributeBytes));
+                return self.Refuse(
+                    STOWLET_TR_NOOP("Skin file '%s' refused at line %d: an attribute value is "
+                                    "longer than %zu bytes."),
+                    kStowletMaxSkinAttributeBytes);
         }
     }
 
@@ -107,40 +124,49 @@ private:
         self.m_textCopies += self.m_textRun;
         self.m_textRun += size_t(length);
         if (self.m_textRun > kStowletMaxSkinTextBytes)
-            return self.Refuse(wxString::Format(
-                _("a text run is longer than %zu bytes"), kStowletMaxSkinTextBytes));
+            return self.Refuse(
+                STOWLET_TR_NOOP("Skin file '%s' refused at line %d: a text run is longer "
+                                "than %zu bytes."),
+                kStowletMaxSkinTextBytes);
         if (self.m_textCopies > kStowletMaxSkinTextCopyBytes)
-            self.Refuse(wxString::Format(_("its text is split into too many pieces (by entity or "
-                                           "character references) to be joined in %zu bytes"),
-                kStowletMaxSkinTextCopyBytes));
+            self.Refuse(STOWLET_TR_NOOP("Skin file '%s' refused at line %d: its text is split into "
+                                        "too many pieces (by entity or character references) to be "
+                                        "joined in %zu bytes."),
+                kStowletMaxSkinTextCopyBytes);
     }
 
     static void OnComment(void* data, const XML_Char* text)
     {
         if (std::char_traits<char>::length(text) > kStowletMaxSkinTextBytes)
-            Of(data).Refuse(wxString::Format(
-                _("a comment is longer than %zu bytes"), kStowletMaxSkinTextBytes));
+            Of(data).Refuse(
+                STOWLET_TR_NOOP("Skin file '%s' refused at line %d: a comment is longer "
+                                "than %zu bytes."),
+                kStowletMaxSkinTextBytes);
     }
 
     static void OnInstruction(void* data, const XML_Char* target, const XML_Char* text)
     {
         if (std::char_traits<char>::length(target) + std::char_traits<char>::length(text)
             > kStowletMaxSkinTextBytes)
-            Of(data).Refuse(wxString::Format(_("a processing instruction is longer than %zu "
-                                               "bytes"),
-                kStowletMaxSkinTextBytes));
+            Of(data).Refuse(STOWLET_TR_NOOP("Skin file '%s' refused at line %d: a processing "
+                                            "instruction is longer than %zu bytes."),
+                kStowletMaxSkinTextBytes);
     }
 
     // No skin has a document type; refusing it rules out entity expansion and external entities.
     static void OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int)
     {
-        Of(data).Refuse(_("it has a DOCTYPE declaration, which skin files never have"));
+        Of(data).Refuse(STOWLET_TR_NOOP("Skin file '%s' refused at line %d: it has a DOCTYPE "
+                                        "declaration, which skin files never have."),
+            0, false);
     }
 
     static void OnEntity(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
         const XML_Char*, const XML_Char*, const XML_Char*)
     {
-        Of(data).Refuse(_("it declares an entity, which skin files never do"));
+        Of(data).Refuse(STOWLET_TR_NOOP("Skin file '%s' refused at line %d: it declares an entity, "
+                                        "which skin files never do."),
+            0, false);
     }
 
     // Single-byte encodings the toolkit's converters know, as the toolkit's loader accepts them;
@@ -163,7 +189,9 @@ private:
     }
 
     XML_Parser m_parser;
-    wxString m_refusal;
+    const char* m_refusal = nullptr; // the message of the first refusal, untranslated
+    size_t m_refusalLimit = 0;
+    bool m_refusalHasLimit = false;
     int m_depth = 0;
     int m_elements = 0;
     size_t m_textRun = 0;

@@ -114,7 +114,7 @@ bool SkinReader::Load(const wxString& fileName)
 
     std::string bytes;
     if (!StowletReadFile(fileName.empty() ? fileName : name.GetFullPath(), kStowletMaxSkinFileBytes,
-            "skin file", bytes))
+            StowletFileKind::Skin, bytes))
         return false;
     if (!StowletCheckSkinDocument(bytes, fileName))
         return false;

@@ -39,7 +39,7 @@ const char* const kScroll = "per scroll step with repaint (peers: one-row scroll
 const char* const kResize = "per resize with relayout and repaint";
 const char* const kAdd = "per AddItem into the open shown tab (wxListCtrl: InsertItem)";
 const char* const kAddShown
-    = "per AddItem with debug messages formatted (shown to a log target that drops them)";
+    = "per AddItem with the control's traces on (shown to a log target that drops them)";
 const char* const kFill = "per fill of N, unfrozen, with its first repaint";
 const char* const kFrozenFill = "per fill of N, frozen, with its first repaint";
 
@@ -136,10 +136,8 @@ public:
 
 void RunInstructionChild(const Options& options)
 {
-    // A host hides debug messages by the log level; the control's traces must then cost
-    // nothing. One figure below shows them formatted instead.
-    const wxLogLevel level = wxLog::GetLogLevel();
-    wxLog::SetLogLevel(wxLOG_Info);
+    // The toolkit's default log level, as in a host that never sets it: the control's traces
+    // are off until a host turns their mask on. One figure below counts them turned on.
     StowletHost stowlet(0);
     ListCtrlHost list(1);
     DataViewHost dataView(2);
@@ -208,9 +206,9 @@ void RunInstructionChild(const Options& options)
         const double once = TimeOnce([&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
         const int calls = std::clamp(int(2.0 / std::max(once, 1e-6)), 1, 100);
         Count(kAdd, kStowlet, n, calls, [&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
-        wxLog::SetLogLevel(level);
+        wxLog::AddTraceMask("wxstowlet");
         Count(kAddShown, kStowlet, n, calls, [&] { tab->AddItem(wxStowletItem("Added", -1, 0)); });
-        wxLog::SetLogLevel(wxLOG_Info);
+        wxLog::RemoveTraceMask("wxstowlet");
         DeliverQueued();
         Count(kAdd, kListCtrl, n, 100,
             [&] { list.list->InsertItem(list.list->GetItemCount(), "Added", 0); });

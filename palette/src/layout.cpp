@@ -14,6 +14,7 @@
 
 #include <wx/log.h>
 
+#include "trace.h"
 #include "wxstowlet/control.h"
 
 namespace {
@@ -133,9 +134,9 @@ void wxStowlet::UpdateLayoutExcept(wxStowletTab* skip)
     if (wxWindow* window = selectedTab->GetWindow()) {
         const wxSize windowSize = window->GetSize();
         const wxRect& client = selectedTab->clientRect;
-        wxLogDebug(wxS("Selected tab %s [%ix%i] child (%i,%i) - (%ix%i)"),
-            selectedTab->GetCaption(), windowSize.x, windowSize.y, client.x, client.y, client.width,
-            client.height);
+        wxLogTrace(wxStowletInternal::StowletTraceMask(),
+            wxS("Selected tab %s [%ix%i] child (%i,%i) - (%ix%i)"), selectedTab->GetCaption(),
+            windowSize.x, windowSize.y, client.x, client.y, client.width, client.height);
     }
 }
 
@@ -152,7 +153,8 @@ void wxStowlet::OnSize(wxSizeEvent&)
     if (selectedTab) {
         selectedTab->PlaceWindow();
         const wxRect& r = selectedTab->rect;
-        wxLogDebug(wxS("Selected tab rect [%i,%i], [w=%i,h=%i]"), r.x, r.y, r.width, r.height);
+        wxLogTrace(wxStowletInternal::StowletTraceMask(),
+            wxS("Selected tab rect [%i,%i], [w=%i,h=%i]"), r.x, r.y, r.width, r.height);
     }
     if (tabs.IsEmpty()) {
         const wxSize size = GetSize();

@@ -3,6 +3,7 @@
 
 #include <wx/log.h>
 
+#include "trace.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
@@ -66,8 +67,9 @@ void wxStowletTab::SelectNewItem(int index)
         return;
     // A wide format string: a shown trace is formatted without converting it first.
     const wxRect cell = item->rect;
-    wxLogDebug(wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, cell.x, cell.y,
-        cell.width, cell.height);
+    wxLogTrace(wxStowletInternal::StowletTraceMask(),
+        wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, cell.x, cell.y, cell.width,
+        cell.height);
 }
 
 void wxStowletTab::UpdateNewItem(int index)

@@ -45,8 +45,8 @@ public:
         // Errors the toolkit logs (a missing image, a parse error) go to stderr, never to a
         // modal box that would block the run.
         delete wxLog::SetActiveTarget(new wxLogStderr);
-        // The control traces every item it places at debug level; thousands of such lines
-        // would drown the output. Tests about the trace lines raise the level themselves.
+        // The toolkit's own debug messages would drown the output. Tests about the control's
+        // traces raise the level and turn their mask on themselves.
         wxLog::SetLogLevel(wxLOG_Info);
         wxSetAssertHandler(&FailOnAssert);
         return true;

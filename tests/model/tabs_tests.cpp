@@ -383,7 +383,9 @@ private:
     std::string m_component;
 };
 
-TEST_F(TabsTest, TheControlsTracesCarryTheirOwnComponentAndAHiddenOneIsNotLogged)
+// Every message level on, as in a host built with the toolkit's debug logging: the traces stay
+// silent until the host turns their mask on, and the component's level still hides them then.
+TEST_F(TabsTest, TheControlsTracesAreSilentUntilTheHostTurnsTheirMaskOn)
 {
     ctrl->AddTab(new wxStowletTab("A"));
     FinishAnimation();
@@ -391,16 +393,21 @@ TEST_F(TabsTest, TheControlsTracesCarryTheirOwnComponentAndAHiddenOneIsNotLogged
     wxLog* previous = wxLog::SetActiveTarget(log);
     const wxLogLevel level = wxLog::GetLogLevel();
     wxLog::SetLogLevel(wxLOG_Max);
-    ctrl->GetTab(0)->AddItem(wxStowletItem("shown"));
-    const size_t shown = log->messages.size();
+    ctrl->GetTab(0)->AddItem(wxStowletItem("quiet"));
+    const size_t quiet = log->messages.size();
+    wxLog::AddTraceMask("wxstowlet");
+    ctrl->GetTab(0)->AddItem(wxStowletItem("traced"));
+    const size_t traced = log->messages.size() - quiet;
     wxLog::SetComponentLevel("wxstowlet", wxLOG_Info);
     ctrl->GetTab(0)->AddItem(wxStowletItem("hidden"));
-    const size_t hidden = log->messages.size() - shown;
+    const size_t hidden = log->messages.size() - quiet - traced;
     wxLog::SetComponentLevel("wxstowlet", wxLOG_Max);
+    wxLog::RemoveTraceMask("wxstowlet");
     wxLog::SetLogLevel(level);
     wxLog::SetActiveTarget(previous);
     delete log;
-    EXPECT_EQ(shown, 1u);
+    EXPECT_EQ(quiet, 0u);
+    EXPECT_EQ(traced, 1u);
     EXPECT_EQ(hidden, 0u);
 }
 

@@ -118,7 +118,7 @@ TEST_F(DocumentTest, TheTitleNamesTheFileAndMarksChanges)
     EXPECT_EQ(Title(), "wxStowlet SkinEditor - look.xml");
     ChooseMenu(wxID_REDO);
     EXPECT_EQ(Title(), "wxStowlet SkinEditor - look.xml*");
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), folder.path);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), folder.File("look.xml"));
 }
 
 TEST_F(DocumentTest, UndoAndRedoRestoreTheControlTheRowAndThePixels)
@@ -184,6 +184,98 @@ TEST_F(DocumentTest, ALoadIsUndoneAsAWhole)
     EXPECT_TRUE(frame->IsModified()) << "the control no longer holds what the file says";
 }
 
+// The file follows the undo stack: undoing a load shows the skin before it with its own file
+// and saved state, and Save writes the shown skin only to the file it came from.
+TEST_F(DocumentTest, TheSkinsFileFollowsUndoAndRedo)
+{
+    const wxString a = folder.File("a.xml"), b = folder.File("b.xml");
+    ASSERT_TRUE(wxCopyFile(STOWLET_RES_DIR "/skins/classic.xml", a));
+    ASSERT_TRUE(wxCopyFile(STOWLET_RES_DIR "/skins/midnight.xml", b));
+    const wxString aText = ReadFile(a), bText = ReadFile(b);
+    nextFile = a;
+    ChooseMenu(wxID_OPEN);
+    const long aHeight = palette()->GetTabHeight();
+    nextFile = b;
+    ChooseMenu(wxID_OPEN);
+    ASSERT_EQ(frame->GetSkinFile(), b);
+    ASSERT_NE(palette()->GetTabHeight(), aHeight) << "the two skins must differ";
+
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(palette()->GetTabHeight(), aHeight);
+    EXPECT_EQ(frame->GetSkinFile(), a);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - a.xml");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), a);
+    EXPECT_FALSE(frame->IsModified()) << "a was shown as it was loaded";
+    frame->GetMenuBar()->UpdateMenus();
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(wxID_REVERT_TO_SAVED)->IsEnabled());
+
+    // An edit of a, saved: only a changes on disk.
+    Edit("TabHeight", 41L);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - a.xml*");
+    ChooseMenu(wxID_SAVE);
+    EXPECT_EQ(ReadFile(b), bText);
+    EXPECT_NE(ReadFile(a), aText);
+    EXPECT_TRUE(ReadFile(a).Contains("Height=\"41\"")) << ReadFile(a);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - a.xml");
+
+    // Undoing the edit: a's file no longer holds the skin shown.
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - a.xml*");
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(frame->GetSkinFile(), "") << "back to the start-up skin, which has no file";
+    ChooseMenu(wxID_REDO);
+    ChooseMenu(wxID_REDO);
+    EXPECT_EQ(frame->GetSkinFile(), a);
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - a.xml");
+    EXPECT_EQ(palette()->GetTabHeight(), 41);
+    ChooseMenu(wxID_SAVE);
+    EXPECT_EQ(ReadFile(b), bText);
+    EXPECT_EQ(changesAsked, 0);
+}
+
+// Load, undo and redo of a load, New, Recent skins, a drop and the command line: after each,
+// every demo item's icon index lies within the item icon strip of the skin shown.
+TEST_F(DocumentTest, EveryWayOfOpeningGivesIconsOfTheShownStrip)
+{
+    auto iconsValid = [&] {
+        const int count = palette()->GetItemIconCount();
+        for (int t = 0; t < palette()->GetTabCount(); ++t)
+            for (int i = 0; i < palette()->GetTab(t)->GetItemCount(); ++i) {
+                const int icon = palette()->GetTab(t)->GetItem(i)->GetIconIndex();
+                if (count > 0 && (icon < 0 || icon >= count))
+                    return testing::AssertionFailure()
+                        << "tab " << t << " item " << i << ": icon " << icon << " of " << count;
+            }
+        return testing::AssertionSuccess();
+    };
+    const int demoIcons = palette()->GetItemIconCount();
+    const wxString meadow = STOWLET_RES_DIR "/skins/meadow.xml";
+    // Icons beyond the meadow strip, as the demo skin leaves them.
+    for (int t = 0; t < palette()->GetTabCount(); ++t)
+        for (int i = 0; i < palette()->GetTab(t)->GetItemCount(); ++i)
+            palette()->GetTab(t)->GetItem(i)->SetIconIndex(demoIcons - 1);
+    ASSERT_TRUE(frame->OpenSkin(meadow)); // the command line's way
+    Deliver();
+    ASSERT_LT(palette()->GetItemIconCount(), demoIcons);
+    EXPECT_TRUE(iconsValid());
+    ChooseMenu(wxID_UNDO);
+    EXPECT_TRUE(iconsValid());
+    ChooseMenu(wxID_REDO);
+    EXPECT_TRUE(iconsValid());
+    ChooseMenu(wxID_NEW);
+    EXPECT_TRUE(iconsValid());
+    ChooseMenu(wxID_FILE1); // the recent skin: meadow
+    ASSERT_EQ(frame->GetSkinFile(), meadow);
+    EXPECT_TRUE(iconsValid());
+    ChooseMenu(wxID_UNDO);
+    wxArrayString files;
+    files.Add(meadow);
+    ASSERT_TRUE(dynamic_cast<wxFileDropTarget*>(frame->GetDropTarget())->OnDropFiles(5, 5, files));
+    RunLoopUntil([&] { return !frame->GetSkinFile().empty(); });
+    Deliver();
+    EXPECT_TRUE(iconsValid());
+}
+
 struct QuestionCase
 {
     int answer;
@@ -234,7 +326,8 @@ TEST_F(DocumentTest, NewSkinGoesBackToTheStartUpLookAndRevertRereadsTheFile)
     EXPECT_FALSE(frame->IsModified());
     ChooseMenu(wxID_NEW);
     EXPECT_EQ(frame->GetSkinFile(), "");
-    EXPECT_EQ(Title(), "wxStowlet SkinEditor");
+    EXPECT_EQ(Title(), "wxStowlet SkinEditor - Untitled");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "");
     frame->GetMenuBar()->UpdateMenus();
     EXPECT_FALSE(frame->GetMenuBar()->FindItem(wxID_REVERT_TO_SAVED)->IsEnabled())
         << "nothing to revert to without a file";

@@ -132,7 +132,7 @@ TEST_F(SkinCommandTest, SaveAsWritesTheChosenFileAndMakesItCurrent)
     EXPECT_EQ(palette()->GetTabCount(), tabs);
     EXPECT_EQ(frame->GetSkinFile(), path);
     EXPECT_EQ(frame->GetTitle(), "wxStowlet SkinEditor - first.xml");
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), dir.path);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), path) << "the status bar names the file";
 
     // Save as again: a second file, which becomes the current one.
     Answer(dir.File("second.xml"));

@@ -465,7 +465,7 @@ void StowletTestFrame::OnUpdateViewLog(wxUpdateUIEvent& event)
 
 void StowletTestFrame::OnUpdateRevertSkin(wxUpdateUIEvent& event)
 {
-    event.Enable(!m_skinFile.empty()); // only a skin that came from a file can be read again
+    event.Enable(!GetSkinFile().empty()); // only a skin that came from a file can be read again
 }
 
 void StowletTestFrame::OnUpdateViewStatusBar(wxUpdateUIEvent& event)

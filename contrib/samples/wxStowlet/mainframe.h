@@ -114,7 +114,8 @@ public:
     // Asks about unsaved changes; false when the user cancelled (or saving failed).
     bool ConfirmDiscard();
     bool IsModified() const;
-    const wxString& GetSkinFile() const { return m_skinFile; }
+    // The file the shown skin belongs to, empty when it has none.
+    const wxString& GetSkinFile() const;
     wxCommandProcessor* GetHistory() const;
     // Deletes the item as an undoable step (the Items group's Delete, the palette's menu).
     void DeleteItemUndoably(wxStowletTab* tab, int index);
@@ -171,11 +172,12 @@ private:
     void OnClose(wxCloseEvent& event);
     // Loads without asking; false (and a message) when refused or failing.
     bool LoadSkinFile(const wxString& fileName, const wxString& commandName);
+    // The skin now is what path holds (just loaded or saved): first among the recent skins, its
+    // rows unmarked, the title and status bar following.
     void BecomeSkinFile(const wxString& path);
     bool SaveSkinAs();
     void CopyPicturesNextTo(const wxString& fileName);
 
-    wxString m_skinFile; // the current skin file, empty before the first load or save
     SkinState m_startupSkin; // what "New skin" goes back to
     SkinHistory* m_history = nullptr;
     wxWeakRef<wxStowletItem> m_editing; // the object under in-place edit at the last idle time
@@ -276,8 +278,13 @@ private:
     // skin file commands (skincommands.cpp)
     void OnLoadSkin(wxCommandEvent& event);
     void OnSaveSkin(wxCommandEvent& event);
+
+public:
+    // Every item gets a random index into the item icon strip (nothing without item icons):
+    // what every way of opening a skin does.
     void GiveItemsRandomIcons();
 
+private:
     wxDECLARE_DYNAMIC_CLASS(StowletTestFrame);
     wxDECLARE_EVENT_TABLE();
 };

@@ -232,17 +232,23 @@ void StowletTestFrame::ShowError(wxWindow* parent, const wxString& message)
 
 bool StowletTestFrame::IsModified() const { return m_history && m_history->IsSkinDirty(); }
 
+const wxString& StowletTestFrame::GetSkinFile() const
+{
+    static const wxString none;
+    return m_history ? m_history->Document().path : none;
+}
+
 void StowletTestFrame::UpdateDocumentState()
 {
+    const wxString& file = GetSkinFile();
     wxString title = _("wxStowlet SkinEditor");
-    if (!m_skinFile.empty() || IsModified())
-        title += " - " + DisplayName(m_skinFile) + (IsModified() ? "*" : "");
+    if (!file.empty() || IsModified() || (m_history && m_history->Document().untitled))
+        title += " - " + DisplayName(file) + (IsModified() ? "*" : "");
     if (GetTitle() != title)
         SetTitle(title);
     if (wxStatusBar* bar = GetStatusBar()) {
-        if (bar->GetFieldsCount() > 1)
-            bar->SetStatusText(
-                m_skinFile.empty() ? wxString() : wxFileName(m_skinFile).GetPath(), 1);
+        if (bar->GetFieldsCount() > 1 && bar->GetStatusText(1) != file)
+            bar->SetStatusText(file, 1);
     }
     if (m_history)
         m_history->SetMenuStrings();
@@ -283,9 +289,10 @@ bool StowletTestFrame::ConfirmDiscard()
 {
     if (!IsModified())
         return true;
-    switch (askSaveChanges(this, m_skinFile)) {
+    const wxString file = GetSkinFile();
+    switch (askSaveChanges(this, file)) {
     case wxID_YES:
-        return m_skinFile.empty() ? SaveSkinAs() : SaveSkinTo(m_skinFile);
+        return file.empty() ? SaveSkinAs() : SaveSkinTo(file);
     case wxID_NO:
         return true;
     default:
@@ -323,7 +330,11 @@ bool StowletTestFrame::LoadSkinFile(const wxString& fileName, const wxString& co
     }
     if (!details.empty())
         wxLogWarning(_("Skin \"%s\" loaded with problems:\n%s"), path, details);
-    RecordSkinChange(commandName, before);
+    m_history->SubmitOpening(
+        new SkinChangeCommand(this, commandName, before, CaptureSkin(*m_palette)), path, false);
+    if (m_preview)
+        m_preview->Sync();
+    GiveItemsRandomIcons();
     BecomeSkinFile(path);
     return true;
 }
@@ -337,11 +348,14 @@ bool StowletTestFrame::OpenSkin(const wxString& fileName)
 
 void StowletTestFrame::OnLoadSkin(wxCommandEvent&)
 {
+    bool loaded = false;
     if (ConfirmDiscard()) {
         if (std::optional<wxString> path = chooseSkinFile(this))
-            LoadSkinFile(*path, _("Load skin"));
+            loaded = LoadSkinFile(*path, _("Load skin"));
     }
-    GiveItemsRandomIcons();
+    // A cancelled or failed load gives new icons too (a load that worked has given them).
+    if (!loaded)
+        GiveItemsRandomIcons();
 }
 
 void StowletTestFrame::OnRecentSkin(wxCommandEvent& event)
@@ -353,17 +367,14 @@ void StowletTestFrame::OnRecentSkin(wxCommandEvent& event)
 
 void StowletTestFrame::OnRevertSkin(wxCommandEvent&)
 {
-    if (m_skinFile.empty() || !ConfirmDiscard())
+    const wxString file = GetSkinFile();
+    if (file.empty() || !ConfirmDiscard())
         return;
-    LoadSkinFile(m_skinFile, _("Revert"));
+    LoadSkinFile(file, _("Revert"));
 }
 
-// The skin now is what path holds (just loaded or saved): the current file, unmodified, first
-// among the recent skins.
 void StowletTestFrame::BecomeSkinFile(const wxString& path)
 {
-    m_skinFile = path;
-    m_history->MarkSkinSaved();
     m_recent->AddFileToHistory(path);
     if (wxConfigBase* config = wxConfigBase::Get(false))
         m_recent->Save(*config);
@@ -377,9 +388,9 @@ void StowletTestFrame::OnNewSkin(wxCommandEvent&)
         return;
     const SkinState before = CaptureSkin(*m_palette);
     RestoreSkin(m_startupSkin);
-    m_skinFile.clear();
-    RecordSkinChange(_("New skin"), before);
-    m_history->MarkSkinSaved();
+    m_history->SubmitOpening(
+        new SkinChangeCommand(this, _("New skin"), before, m_startupSkin), wxString(), true);
+    GiveItemsRandomIcons();
     m_propertyGrid->ClearModifiedStatus();
     UpdateDocumentState();
 }
@@ -402,6 +413,7 @@ bool StowletTestFrame::SaveSkinTo(const wxString& fileName)
                 path, details));
         return false;
     }
+    m_history->MarkSavedTo(path);
     BecomeSkinFile(path);
     return true;
 }
@@ -418,10 +430,11 @@ bool StowletTestFrame::SaveSkinAs()
 
 void StowletTestFrame::OnSaveSkin(wxCommandEvent&)
 {
-    if (m_skinFile.empty())
+    const wxString file = GetSkinFile();
+    if (file.empty())
         SaveSkinAs();
     else
-        SaveSkinTo(m_skinFile);
+        SaveSkinTo(file);
 }
 
 void StowletTestFrame::OnSaveSkinAs(wxCommandEvent&) { SaveSkinAs(); }

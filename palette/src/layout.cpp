@@ -134,9 +134,9 @@ void wxStowlet::UpdateLayoutExcept(wxStowletTab* skip)
     if (wxWindow* window = selectedTab->GetWindow()) {
         const wxSize windowSize = window->GetSize();
         const wxRect& client = selectedTab->clientRect;
-        wxLogTrace(wxStowletInternal::StowletTraceMask(),
-            wxS("Selected tab %s [%ix%i] child (%i,%i) - (%ix%i)"), selectedTab->GetCaption(),
-            windowSize.x, windowSize.y, client.x, client.y, client.width, client.height);
+        STOWLET_TRACE(wxS("Selected tab %s [%ix%i] child (%i,%i) - (%ix%i)"),
+            selectedTab->GetCaption(), windowSize.x, windowSize.y, client.x, client.y, client.width,
+            client.height);
     }
 }
 
@@ -153,8 +153,7 @@ void wxStowlet::OnSize(wxSizeEvent&)
     if (selectedTab) {
         selectedTab->PlaceWindow();
         const wxRect& r = selectedTab->rect;
-        wxLogTrace(wxStowletInternal::StowletTraceMask(),
-            wxS("Selected tab rect [%i,%i], [w=%i,h=%i]"), r.x, r.y, r.width, r.height);
+        STOWLET_TRACE(wxS("Selected tab rect [%i,%i], [w=%i,h=%i]"), r.x, r.y, r.width, r.height);
     }
     if (tabs.IsEmpty()) {
         const wxSize size = GetSize();

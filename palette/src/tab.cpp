@@ -67,9 +67,8 @@ void wxStowletTab::SelectNewItem(int index)
         return;
     // A wide format string: a shown trace is formatted without converting it first.
     const wxRect cell = item->rect;
-    wxLogTrace(wxStowletInternal::StowletTraceMask(),
-        wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, cell.x, cell.y, cell.width,
-        cell.height);
+    STOWLET_TRACE(wxS("UpdateNewItem(%i) Position = %i,%i; Size = %i,%i"), index, cell.x, cell.y,
+        cell.width, cell.height);
 }
 
 void wxStowletTab::UpdateNewItem(int index)

@@ -4,6 +4,7 @@
 
 #include <wx/utils.h>
 
+#include "controlimpl.h"
 #include "wxstowlet/control.h"
 
 namespace {
@@ -42,12 +43,13 @@ bool wxStowlet::AnimateStep(wxStowletTab* prev)
     if (pi < 0 || si < 0 || pi == si)
         return true;
     // Extreme sizes make steps that wrap around or crawl; the final layout then takes over.
-    if (++m_animationSteps > kMaxAnimationSteps)
+    if (++m_impl->m_animationSteps > kMaxAnimationSteps)
         return true;
 
     const wxSize size = GetSize();
     const int W = size.x, H = size.y;
-    const int TH = m_tabHeight, TS = m_tabSpacing, IH = m_itemHeight, IS = m_itemSpacing;
+    const int TH = m_impl->m_tabHeight, TS = m_impl->m_tabSpacing, IH = m_impl->m_itemHeight,
+              IS = m_impl->m_itemSpacing;
     const int n = GetTabCount();
 
     const int h = prev->clientRect.height;

@@ -3,6 +3,7 @@
 // switch.
 #include <algorithm>
 
+#include "controlimpl.h"
 #include "devicebitmap.h"
 #include "imageloader.h"
 #include "settingkinds.h"
@@ -56,13 +57,13 @@ void CutIconStrip(const wxString& path, const wxImage& strip, int imageWidth, in
     STOWLET_SETTER_##Effect(Name, member, STOWLET_SETTING_VALUE_##Kind)
 #define STOWLET_SETTER_Own(Name, member, Value)
 #define STOWLET_SETTER_Store(Name, member, Value)                                                  \
-    void wxStowlet::Set##Name(Value value) { StowletStoreSetting(m_##member, value); }
+    void wxStowlet::Set##Name(Value value) { StowletStoreSetting(m_impl->m_##member, value); }
 // A repainted setting may also change what the captions measure (a font, a spacing): the best
 // size is asked for again.
 #define STOWLET_SETTER_Repaint(Name, member, Value)                                                \
     void wxStowlet::Set##Name(Value value)                                                         \
     {                                                                                              \
-        StowletStoreSetting(m_##member, value);                                                    \
+        StowletStoreSetting(m_impl->m_##member, value);                                            \
         InvalidateBestSize();                                                                      \
         Refresh();                                                                                 \
     }
@@ -70,7 +71,7 @@ void CutIconStrip(const wxString& path, const wxImage& strip, int imageWidth, in
     void wxStowlet::Set##Name(Value value)                                                         \
     {                                                                                              \
         FlushPendingLayout();                                                                      \
-        StowletStoreSetting(m_##member, value);                                                    \
+        StowletStoreSetting(m_impl->m_##member, value);                                            \
         LayoutTabs(false, layoutItems, false);                                                     \
         Refresh();                                                                                 \
     }
@@ -79,12 +80,32 @@ void CutIconStrip(const wxString& path, const wxImage& strip, int imageWidth, in
 
 WXSTOWLET_SETTINGS(STOWLET_SETTER)
 
+// One getter for each entry of the settings list, returning what the kind's getter returns (a
+// pen's colour for a Pen).
+#define STOWLET_GETTER(Name, member, Kind, Default, Effect) STOWLET_GETTER_##Kind(Name, member)
+#define STOWLET_GETTER_Flag(Name, member)                                                          \
+    bool wxStowlet::Get##Name() const { return m_impl->m_##member; }
+#define STOWLET_GETTER_Number(Name, member)                                                        \
+    int wxStowlet::Get##Name() const { return m_impl->m_##member; }
+#define STOWLET_GETTER_Choice(Name, member)                                                        \
+    int wxStowlet::Get##Name() const { return m_impl->m_##member; }
+#define STOWLET_GETTER_Path(Name, member)                                                          \
+    const wxString& wxStowlet::Get##Name() const { return m_impl->m_##member; }
+#define STOWLET_GETTER_Colour(Name, member)                                                        \
+    const wxColour& wxStowlet::Get##Name() const { return m_impl->m_##member; }
+#define STOWLET_GETTER_Font(Name, member)                                                          \
+    const wxFont& wxStowlet::Get##Name() const { return m_impl->m_##member; }
+#define STOWLET_GETTER_Pen(Name, member)                                                           \
+    wxColour wxStowlet::Get##Name() const { return m_impl->m_##member.GetColour(); }
+
+WXSTOWLET_SETTINGS(STOWLET_GETTER)
+
 // --- general ---------------------------------------------------------------------------------
 
 void wxStowlet::SetStyle(int style)
 {
     FlushPendingLayout();
-    m_style = style;
+    m_impl->m_style = style;
     const int tabStyle
         = style == wxSTOWLET_STYLE_THUMBNAILS || style == wxSTOWLET_STYLE_ICONS ? style : 0;
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
@@ -96,29 +117,34 @@ void wxStowlet::SetStyle(int style)
 
 void wxStowlet::SetBackground(const wxString& path)
 {
-    m_backgroundPath = path;
+    m_impl->m_backgroundPath = path;
     if (path.empty()) {
         // The old picture stays on screen until the next repaint.
-        m_backgroundBitmap = wxBitmap();
+        m_impl->m_backgroundBitmap = wxBitmap();
         return;
     }
-    m_backgroundBitmap = StowletLoadScalableBitmap(path);
+    m_impl->m_backgroundBitmap = StowletLoadScalableBitmap(path);
     Refresh();
 }
 
 void wxStowlet::SetPreDrawBackgrounds(bool value)
 {
-    m_preDrawBackgrounds = value;
+    m_impl->m_preDrawBackgrounds = value;
     if (value)
         PreDrawBackgroundBitmaps();
     Refresh();
 }
 
+const wxBitmap& wxStowlet::GetBackgroundBitmap() const { return m_impl->m_backgroundBitmap; }
+const wxPen& wxStowlet::GetBorderHighlightPen() const { return m_impl->m_borderHighlightPen; }
+const wxPen& wxStowlet::GetBorderShadowPen() const { return m_impl->m_borderShadowPen; }
+
 void wxStowlet::EnableSkin(bool enable)
 {
     SetUseBackground(enable);
     SetUseTabBackground(enable);
-    m_useItemNormalBackground = m_useItemHoverBackground = m_useItemSelectedBackground = enable;
+    m_impl->m_useItemNormalBackground = m_impl->m_useItemHoverBackground
+        = m_impl->m_useItemSelectedBackground = enable;
     Refresh();
     SetUseButtonBackground(enable);
 }
@@ -128,43 +154,60 @@ void wxStowlet::EnableSkin(bool enable)
 void wxStowlet::GetTabBackground(
     wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const
 {
-    normal = m_tabNormalBackground;
-    hover = m_tabHoverBackground;
-    selected = m_tabSelectedBackground;
+    normal = m_impl->m_tabNormalBackground;
+    hover = m_impl->m_tabHoverBackground;
+    selected = m_impl->m_tabSelectedBackground;
 }
 
 void wxStowlet::SetTabBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
     const wxStowletBitmapSet& selected)
 {
-    m_tabNormalBackground = normal;
-    m_tabHoverBackground = hover;
-    m_tabSelectedBackground = selected;
+    m_impl->m_tabNormalBackground = normal;
+    m_impl->m_tabHoverBackground = hover;
+    m_impl->m_tabSelectedBackground = selected;
 }
 
 void wxStowlet::SetTabIcons(const wxString& path, int imageWidth, int imageHeight, bool clear)
 {
     const wxImage strip = StowletLoadImage(path);
-    m_tabIconWidth = imageWidth;
-    m_tabIconHeight = imageHeight;
+    m_impl->m_tabIconWidth = imageWidth;
+    m_impl->m_tabIconHeight = imageHeight;
     if (clear)
-        m_tabIcons.clear();
-    CutIconStrip(path, strip, imageWidth, imageHeight, m_tabIcons);
-    m_tabIconsPath = path;
+        m_impl->m_tabIcons.clear();
+    CutIconStrip(path, strip, imageWidth, imageHeight, m_impl->m_tabIcons);
+    m_impl->m_tabIconsPath = path;
     InvalidateBestSize(); // the icons' room beside the captions
 }
 
+const wxStowletBitmapSet& wxStowlet::GetTabNormalBackground() const
+{
+    return m_impl->m_tabNormalBackground;
+}
+const wxStowletBitmapSet& wxStowlet::GetTabHoverBackground() const
+{
+    return m_impl->m_tabHoverBackground;
+}
+const wxStowletBitmapSet& wxStowlet::GetTabSelectedBackground() const
+{
+    return m_impl->m_tabSelectedBackground;
+}
+const wxString& wxStowlet::GetTabIconsPath() const { return m_impl->m_tabIconsPath; }
+int wxStowlet::GetTabIconWidth() const { return m_impl->m_tabIconWidth; }
+int wxStowlet::GetTabIconHeight() const { return m_impl->m_tabIconHeight; }
+int wxStowlet::GetTabIconCount() const { return int(m_impl->m_tabIcons.size()); }
+
 void wxStowlet::GetTabIcons(wxString& path, int& imageWidth, int& imageHeight) const
 {
-    path = m_tabIconsPath;
-    imageWidth = m_tabIconWidth;
-    imageHeight = m_tabIconHeight;
+    path = m_impl->m_tabIconsPath;
+    imageWidth = m_impl->m_tabIconWidth;
+    imageHeight = m_impl->m_tabIconHeight;
 }
 
 const wxBitmap& wxStowlet::GetTabIcon(int index) const
 {
     if (index < 0 || index >= GetTabIconCount())
         return wxNullBitmap;
-    return m_tabIcons[index];
+    return m_impl->m_tabIcons[index];
 }
 
 // --- items -----------------------------------------------------------------------------------
@@ -172,58 +215,88 @@ const wxBitmap& wxStowlet::GetTabIcon(int index) const
 void wxStowlet::GetItemBackground(
     wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const
 {
-    normal = m_itemNormalBackground;
-    hover = m_itemHoverBackground;
-    selected = m_itemSelectedBackground;
+    normal = m_impl->m_itemNormalBackground;
+    hover = m_impl->m_itemHoverBackground;
+    selected = m_impl->m_itemSelectedBackground;
 }
 
 void wxStowlet::SetItemBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
     const wxStowletBitmapSet& selected)
 {
-    m_itemNormalBackground = normal;
-    m_itemHoverBackground = hover;
-    m_itemSelectedBackground = selected;
+    m_impl->m_itemNormalBackground = normal;
+    m_impl->m_itemHoverBackground = hover;
+    m_impl->m_itemSelectedBackground = selected;
 }
 
 void wxStowlet::SetItemIcons(const wxString& path, int imageWidth, int imageHeight, bool clear)
 {
     const wxImage strip = StowletLoadImage(path);
-    m_itemIconWidth = imageWidth;
-    m_itemIconHeight = imageHeight;
+    m_impl->m_itemIconWidth = imageWidth;
+    m_impl->m_itemIconHeight = imageHeight;
     if (clear)
-        m_itemIcons.clear();
-    CutIconStrip(path, strip, imageWidth, imageHeight, m_itemIcons);
-    m_itemIconsPath = path;
+        m_impl->m_itemIcons.clear();
+    CutIconStrip(path, strip, imageWidth, imageHeight, m_impl->m_itemIcons);
+    m_impl->m_itemIconsPath = path;
 }
+
+const wxStowletBitmapSet& wxStowlet::GetItemNormalBackground() const
+{
+    return m_impl->m_itemNormalBackground;
+}
+const wxStowletBitmapSet& wxStowlet::GetItemHoverBackground() const
+{
+    return m_impl->m_itemHoverBackground;
+}
+const wxStowletBitmapSet& wxStowlet::GetItemSelectedBackground() const
+{
+    return m_impl->m_itemSelectedBackground;
+}
+const wxString& wxStowlet::GetItemIconsPath() const { return m_impl->m_itemIconsPath; }
+int wxStowlet::GetItemIconWidth() const { return m_impl->m_itemIconWidth; }
+int wxStowlet::GetItemIconHeight() const { return m_impl->m_itemIconHeight; }
+int wxStowlet::GetItemIconCount() const { return int(m_impl->m_itemIcons.size()); }
 
 void wxStowlet::GetItemIcons(wxString& path, int& imageWidth, int& imageHeight) const
 {
-    path = m_itemIconsPath;
-    imageWidth = m_itemIconWidth;
-    imageHeight = m_itemIconHeight;
+    path = m_impl->m_itemIconsPath;
+    imageWidth = m_impl->m_itemIconWidth;
+    imageHeight = m_impl->m_itemIconHeight;
 }
 
 const wxBitmap& wxStowlet::GetItemIcon(int index) const
 {
     if (index < 0 || index >= GetItemIconCount())
         return wxNullBitmap;
-    return m_itemIcons[index];
+    return m_impl->m_itemIcons[index];
 }
 
 // --- scroll buttons --------------------------------------------------------------------------
 
+const wxStowletBitmapSet& wxStowlet::GetButtonNormalBackground() const
+{
+    return m_impl->m_buttonNormalBackground;
+}
+const wxStowletBitmapSet& wxStowlet::GetButtonHoverBackground() const
+{
+    return m_impl->m_buttonHoverBackground;
+}
+const wxStowletBitmapSet& wxStowlet::GetButtonSelectedBackground() const
+{
+    return m_impl->m_buttonSelectedBackground;
+}
+
 void wxStowlet::GetButtonBackground(
     wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const
 {
-    normal = m_buttonNormalBackground;
-    hover = m_buttonHoverBackground;
-    selected = m_buttonSelectedBackground;
+    normal = m_impl->m_buttonNormalBackground;
+    hover = m_impl->m_buttonHoverBackground;
+    selected = m_impl->m_buttonSelectedBackground;
 }
 
 void wxStowlet::SetButtonBackground(const wxStowletBitmapSet& normal,
     const wxStowletBitmapSet& hover, const wxStowletBitmapSet& selected)
 {
-    m_buttonNormalBackground = normal;
-    m_buttonHoverBackground = hover;
-    m_buttonSelectedBackground = selected;
+    m_impl->m_buttonNormalBackground = normal;
+    m_impl->m_buttonHoverBackground = hover;
+    m_impl->m_buttonSelectedBackground = selected;
 }

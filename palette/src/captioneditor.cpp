@@ -4,6 +4,7 @@
 
 #include <wx/log.h>
 
+#include "controlimpl.h"
 #include "wxstowlet/captioneditor.h"
 #include "wxstowlet/control.h"
 
@@ -48,7 +49,7 @@ wxStowletItem* wxStowlet::GetEditedObject() const
 
 wxRect wxStowlet::EditorArea(const wxStowletItem* object) const
 {
-    const int indent = m_itemIconWidth + 3;
+    const int indent = m_impl->m_itemIconWidth + 3;
     wxRect area;
     if (object->IsTab()) {
         const wxRect& caption = object->rect;
@@ -83,7 +84,7 @@ void wxStowlet::PlaceEditor()
     if (area.height <= 0) {
         // Out of view: the edit goes on, its box comes back with the object.
         if (editor->IsShown()) {
-            m_editorHadFocus = editor->HasFocus();
+            m_impl->m_editorHadFocus = editor->HasFocus();
             editor->Hide();
         }
         return;
@@ -92,7 +93,7 @@ void wxStowlet::PlaceEditor()
         editor->SetSize(area);
     if (!editor->IsShown()) {
         editor->Show();
-        if (m_editorHadFocus)
+        if (m_impl->m_editorHadFocus)
             editor->SetFocus();
     }
 }
@@ -127,7 +128,7 @@ void wxStowlet::EditCaption(wxStowletItem* object)
         CreateEditor(); // destroyed from outside, with the control's other children
     editor->ChangeValue(object->GetCaption());
     editor->editedObject = object;
-    m_editorHadFocus = true;
+    m_impl->m_editorHadFocus = true;
     const wxRect area = EditorArea(object);
     Refresh();
     if (area.height > 0) {

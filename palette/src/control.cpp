@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/settings.h>
 
+#include "controlimpl.h"
 #include "settingkinds.h"
 #include "translate.h"
 #include "wxstowlet/control.h"
@@ -44,10 +45,15 @@ wxStowletScrollButton::wxStowletScrollButton(wxStowlet* control, int scroll, int
 
 // --- construction ----------------------------------------------------------------------------
 
-wxStowlet::wxStowlet() { tabs.DeleteContents(true); }
+wxStowlet::wxStowlet()
+    : m_impl(new wxStowletInternal::ControlImpl(this))
+{
+    tabs.DeleteContents(true);
+}
 
 wxStowlet::wxStowlet(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : m_impl(new wxStowletInternal::ControlImpl(this))
 {
     tabs.DeleteContents(true);
     Create(parent, id, pos, size, style);
@@ -63,9 +69,9 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     // The paint handler fills every pixel; nothing is erased first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Events the toolkit sends while it makes the window must not make the parts a second time.
-    m_partsBlocked = true;
+    m_impl->m_partsBlocked = true;
     const bool created = wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, name);
-    m_partsBlocked = false;
+    m_impl->m_partsBlocked = false;
     if (!created)
         return false;
     FinishCreation();
@@ -87,7 +93,7 @@ bool wxStowlet::EnsureParts()
 {
     if (timer)
         return true;
-    if (m_partsBlocked || !GetHandle())
+    if (m_impl->m_partsBlocked || !GetHandle())
         return false; // no window yet: nothing to paint or place
     // The window came from the base class's Create alone, which knows nothing of the parts.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -114,8 +120,8 @@ void wxStowlet::CreateParts()
 {
     timer = new wxTimer(this, wxSTOWLET_TIMER_ID);
     CreateEditor();
-    upButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_UP, m_tabHeight);
-    downButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_DOWN, m_tabHeight);
+    upButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_UP, m_impl->m_tabHeight);
+    downButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_DOWN, m_impl->m_tabHeight);
     tabs.DeleteContents(true);
 }
 
@@ -141,26 +147,30 @@ bool wxStowlet::CanHost(const wxWindow* window) const
 wxStowlet::~wxStowlet()
 {
     // Events the dying children send up here must not make new parts.
-    m_partsBlocked = true;
+    m_impl->m_partsBlocked = true;
     if (timer)
         timer->Stop();
     delete timer;
     timer = nullptr;
-    delete m_dragTimer;
-    m_dragTimer = nullptr;
+    delete m_impl->m_dragTimer;
+    m_impl->m_dragTimer = nullptr;
     delete upButton;
     delete downButton;
     upButton = downButton = nullptr;
     // No edit may write into a tab or item that goes away with the list below.
     if (editor)
         editor->editedObject = nullptr;
-    m_pendingTab = nullptr;
-    m_layoutGate.Clear();
+    m_impl->m_pendingTab = nullptr;
+    m_impl->m_layoutGate.Clear();
     selectedTab = previousTab = nullptr;
     // Undelivered notifications go with the control, as the toolkit drops a window's pending
     // events (the carrier among them).
-    for (size_t i = m_queuedHead; i < m_queued.size(); ++i)
-        delete m_queued[i];
+    for (size_t i = m_impl->m_queuedHead; i < m_impl->m_queued.size(); ++i)
+        delete m_impl->m_queued[i];
+    // The tabs go before the state their items' cells read through (the gate).
+    tabs.Clear();
+    delete m_impl;
+    m_impl = nullptr;
 }
 
 // The menu is the host's to offer (HitTestObject names what was clicked): the event goes on up.
@@ -177,14 +187,14 @@ void wxStowlet::SendStowletEvent(
     event.SetItem(item);
     event.SetIndex(index);
     event.SetSecondIndex(secondIndex);
-    m_queued.push_back(new wxStowletEvent(event));
-    if (!m_carrierQueued)
+    m_impl->m_queued.push_back(new wxStowletEvent(event));
+    if (!m_impl->m_carrierQueued)
         QueueCarrier();
 }
 
 void wxStowlet::QueueCarrier()
 {
-    m_carrierQueued = true;
+    m_impl->m_carrierQueued = true;
     QueueEvent(new wxCommandEvent(wxEVT_STOWLET_QUEUED_NOTIFICATIONS, GetId()));
 }
 
@@ -194,41 +204,43 @@ void wxStowlet::QueueCarrier()
 // reports pending work); a carrier that finds nothing left does nothing.
 void wxStowlet::OnQueuedNotifications(wxCommandEvent&)
 {
-    m_carrierQueued = false;
+    m_impl->m_carrierQueued = false;
     const wxWeakRef<wxStowlet> alive(this);
-    while (m_queuedHead < m_queued.size()) {
-        std::unique_ptr<wxStowletEvent> event(m_queued[m_queuedHead]);
-        m_queued[m_queuedHead++] = nullptr;
-        if (m_queuedHead < m_queued.size() && !m_carrierQueued)
+    while (m_impl->m_queuedHead < m_impl->m_queued.size()) {
+        std::unique_ptr<wxStowletEvent> event(m_impl->m_queued[m_impl->m_queuedHead]);
+        m_impl->m_queued[m_impl->m_queuedHead++] = nullptr;
+        if (m_impl->m_queuedHead < m_impl->m_queued.size() && !m_impl->m_carrierQueued)
             QueueCarrier();
         GetEventHandler()->ProcessEvent(*event);
         if (!alive)
             return; // destroyed by a handler: its queue went with it
     }
     // Drained: the array's memory goes back, not kept at its peak.
-    std::vector<wxStowletEvent*>().swap(m_queued);
-    m_queuedHead = 0;
+    std::vector<wxStowletEvent*>().swap(m_impl->m_queued);
+    m_impl->m_queuedHead = 0;
 }
 
 // --- deferred geometry -----------------------------------------------------------------------
 
 void wxStowletLayoutGate::Open() const { m_control->ApplyPendingLayout(); }
 
+void wxStowlet::FlushPendingLayout() const { m_impl->m_layoutGate.Pass(); }
+
 void wxStowlet::DeferEnsureItemVisible(wxStowletTab* tab, int index)
 {
-    m_pendingTab = tab;
-    m_pendingIndex = index;
-    m_layoutGate.Shut();
+    m_impl->m_pendingTab = tab;
+    m_impl->m_pendingIndex = index;
+    m_impl->m_layoutGate.Shut();
 }
 
 void wxStowlet::ApplyPendingLayout()
 {
-    wxStowletTab* tab = m_pendingTab;
-    m_pendingTab = nullptr;
-    m_layoutGate.Clear(); // the work below reads its geometry through the open gate
+    wxStowletTab* tab = m_impl->m_pendingTab;
+    m_impl->m_pendingTab = nullptr;
+    m_impl->m_layoutGate.Clear(); // the work below reads its geometry through the open gate
     if (!IsOwnTab(tab))
         return;
-    tab->EnsureItemVisible(m_pendingIndex);
+    tab->EnsureItemVisible(m_impl->m_pendingIndex);
     Refresh();
 }
 
@@ -298,19 +310,20 @@ int wxStowlet::AddTab(wxStowletTab* tab)
     // control with a flagged tab that is not its open tab.
     tab->selected = false;
     // Every tab lays out in the control's style, also one added after SetStyle.
-    tab->style = m_style == wxSTOWLET_STYLE_THUMBNAILS || m_style == wxSTOWLET_STYLE_ICONS
-        ? m_style
+    tab->style
+        = m_impl->m_style == wxSTOWLET_STYLE_THUMBNAILS || m_impl->m_style == wxSTOWLET_STYLE_ICONS
+        ? m_impl->m_style
         : wxSTOWLET_STYLE_LIST;
     tabs.Append(tab);
     tab->owner = this;
-    tab->cellShift.gate = &m_layoutGate; // its items' cells read through the gate
+    tab->m_impl->cellShift.gate = &m_impl->m_layoutGate; // its items' cells read through the gate
     if (!selectedTab)
         tab->Select(true);
     const int index = GetTabCount() - 1;
     LayoutTabs(false, true, true);
     Refresh();
     SendStowletEvent(wxEVT_STOWLET_TAB_ADDED, tab);
-    if (m_selectNewTab && !tab->selected)
+    if (m_impl->m_selectNewTab && !tab->selected)
         tab->Select(true);
     return index;
 }
@@ -385,7 +398,7 @@ void wxStowlet::SetSelectedTab(wxStowletTab* tab)
     }
     previousTab = selectedTab;
     selectedTab = tab;
-    m_animationSteps = 0;
+    m_impl->m_animationSteps = 0;
     if (timer)
         timer->Start(10, wxTIMER_CONTINUOUS);
     PlaceEditor(); // an item of the closing tab goes out of view

@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 #include <wx/weakref.h>
 
+#include "controlimpl.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/dataobject.h"
 #include "wxstowlet/event.h"
@@ -43,21 +44,23 @@ int wxStowlet::DragThreshold(bool vertical) const
     return value > 0 ? value : 4;
 }
 
+bool wxStowlet::IsDragging() const { return m_impl->m_dragging; }
+
 bool wxStowlet::DragIfMoved(const wxMouseEvent& event)
 {
-    if (m_dragging)
+    if (m_impl->m_dragging)
         return true;
-    wxStowletItem* item = m_dragItem;
+    wxStowletItem* item = m_impl->m_dragItem;
     if (!item)
         return false;
     if (!event.LeftIsDown()) {
-        m_dragItem = nullptr; // the release went elsewhere
+        m_impl->m_dragItem = nullptr; // the release went elsewhere
         return false;
     }
-    const wxPoint moved = event.GetPosition() - m_dragOrigin;
+    const wxPoint moved = event.GetPosition() - m_impl->m_dragOrigin;
     if (std::abs(moved.x) <= DragThreshold(false) && std::abs(moved.y) <= DragThreshold(true))
         return false;
-    m_dragItem = nullptr;
+    m_impl->m_dragItem = nullptr;
     DragItemOut(item);
     return true;
 }
@@ -91,23 +94,23 @@ void wxStowlet::DragItemOut(wxStowletItem* item)
     // The drag loop takes the button's release: the item ends its press here instead.
     wxToolObjectRef<wxStowletItem> dragged(item);
     wxToolObjectRef<wxStowletTab> from(tab);
-    m_dragging = true;
+    m_impl->m_dragging = true;
     // With the style the control is a drop target of its own items: dropped inside, the item
     // moves (and the drag reports a move).
     const bool reorder = HasFlag(wxSTOWLET_REORDER) && !begin.dragData;
     if (reorder) {
         InstallReorderTarget();
-        m_dragItemMoving = item;
-        m_movedByDrop = false;
+        m_impl->m_dragItemMoving = item;
+        m_impl->m_movedByDrop = false;
     }
     wxDragResult result = source.DoDragDrop(wxDrag_CopyOnly);
     if (!self)
         return; // destroyed while the drag ran
-    m_dragging = false;
+    m_impl->m_dragging = false;
     if (reorder) {
-        m_dragItemMoving = nullptr;
+        m_impl->m_dragItemMoving = nullptr;
         StopDragTracking();
-        if (m_movedByDrop)
+        if (m_impl->m_movedByDrop)
             result = wxDragMove;
     }
     if (wxStowletItem* still = dragged) {

@@ -2,6 +2,7 @@
 // share. An item counts where it is drawn: its cell clipped to the open area.
 #include <algorithm>
 
+#include "controlimpl.h"
 #include "wxstowlet/control.h"
 
 // --- the tab's part --------------------------------------------------------------------------
@@ -30,7 +31,7 @@ void wxStowletTab::GetVisibleRange(int& first, int& last) const
 void wxStowletTab::GetDrawnRange(int& first, int& last) const
 {
     if (owner)
-        owner->FlushPendingLayout(); // layoutKey below is the cells' geometry too
+        owner->FlushPendingLayout(); // m_impl->layoutKey below is the cells' geometry too
     const int count = GetItemCount();
     const wxRect area = GetItemArea();
     // Rows of the area relative to clientRect, where the cells are.
@@ -39,7 +40,7 @@ void wxStowletTab::GetDrawnRange(int& first, int& last) const
     first = last = 0;
     if (count == 0 || area.IsEmpty() || window)
         return;
-    if (layoutKey.count == count && layoutKey.itemHeight > 0) {
+    if (m_impl->layoutKey.count == count && m_impl->layoutKey.itemHeight > 0) {
         // Closed-form cells of one height: tops and bottoms never decrease with the index.
         wxStowletItem* const* begin = &items[0];
         wxStowletItem* const* end = begin + count;

@@ -5,6 +5,7 @@
 
 #include <wx/time.h>
 
+#include "controlimpl.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
@@ -17,8 +18,8 @@ const long long kTypeAheadPause = 1000;
 
 bool wxStowlet::TypeAheadActive() const
 {
-    return !m_typeAhead.empty()
-        && wxGetLocalTimeMillis().GetValue() - m_typeAheadTime <= kTypeAheadPause;
+    return !m_impl->m_typeAhead.empty()
+        && wxGetLocalTimeMillis().GetValue() - m_impl->m_typeAheadTime <= kTypeAheadPause;
 }
 
 void wxStowlet::SelectItemByKey(int index)
@@ -35,7 +36,7 @@ void wxStowlet::SelectItemByKey(int index)
 
 int wxStowlet::RowsPerPage() const
 {
-    const int step = m_itemHeight + m_itemSpacing;
+    const int step = m_impl->m_itemHeight + m_impl->m_itemSpacing;
     if (!selectedTab || step <= 0)
         return 1;
     return std::max(1, selectedTab->GetItemArea().height / step);
@@ -44,7 +45,7 @@ int wxStowlet::RowsPerPage() const
 void wxStowlet::OnKeyDown(wxKeyEvent& event)
 {
     // Escape drops a caption's move (with or without the keyboard style).
-    if (m_tabDragging && event.GetKeyCode() == WXK_ESCAPE) {
+    if (m_impl->m_tabDragging && event.GetKeyCode() == WXK_ESCAPE) {
         EndTabDrag(wxPoint(), false);
         return;
     }
@@ -135,14 +136,14 @@ void wxStowlet::OnChar(wxKeyEvent& event)
     }
     const long long now = wxGetLocalTimeMillis().GetValue();
     if (!TypeAheadActive())
-        m_typeAhead.clear();
-    m_typeAheadTime = now;
-    m_typeAhead += typed;
+        m_impl->m_typeAhead.clear();
+    m_impl->m_typeAheadTime = now;
+    m_impl->m_typeAhead += typed;
     // A first letter looks past the selection (repeating it steps through the items with that
     // letter); more letters refine the search from the selection itself.
     const int count = tab->GetItemCount();
-    const int start = std::max(tab->selectedIndex, 0) + (m_typeAhead.length() == 1 ? 1 : 0);
-    const wxString prefix = m_typeAhead.Lower();
+    const int start = std::max(tab->selectedIndex, 0) + (m_impl->m_typeAhead.length() == 1 ? 1 : 0);
+    const wxString prefix = m_impl->m_typeAhead.Lower();
     for (int n = 0; n < count; ++n) {
         const int i = (start + n) % count;
         if (tab->items[i]->GetCaption().Lower().StartsWith(prefix)) {

@@ -14,6 +14,7 @@
 
 #include <wx/log.h>
 
+#include "controlimpl.h"
 #include "trace.h"
 #include "wxstowlet/control.h"
 
@@ -57,7 +58,7 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
     InvalidateBestSize();
     const wxSize size = GetSize();
     const int W = size.x, H = size.y;
-    const int TH = m_tabHeight, TS = m_tabSpacing;
+    const int TH = m_impl->m_tabHeight, TS = m_impl->m_tabSpacing;
     const int n = GetTabCount();
 
     downButton->rect.y = H - downButton->rect.height;
@@ -94,7 +95,7 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
             upButton->rect.SetPosition(wxPoint(W - TH, y));
             upPlaced = true;
             open = openTab = tab;
-            y = std::max(H - (n - i) * (TH + TS), y + m_itemHeight + m_itemSpacing);
+            y = std::max(H - (n - i) * (TH + TS), y + m_impl->m_itemHeight + m_impl->m_itemSpacing);
         }
         y += TH + TS;
     }
@@ -142,9 +143,10 @@ void wxStowlet::UpdateLayoutExcept(wxStowletTab* skip)
 
 void wxStowlet::OnSize(wxSizeEvent&)
 {
-    if (m_preDrawBackgrounds)
+    if (m_impl->m_preDrawBackgrounds)
         PreDrawBackgroundBitmaps();
-    else if (m_useItemNormalBackground || m_useItemHoverBackground || m_useItemSelectedBackground)
+    else if (m_impl->m_useItemNormalBackground || m_impl->m_useItemHoverBackground
+        || m_impl->m_useItemSelectedBackground)
         PreDrawItemBitmaps();
     LayoutTabs(false, true, false);
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
@@ -157,8 +159,9 @@ void wxStowlet::OnSize(wxSizeEvent&)
     }
     if (tabs.IsEmpty()) {
         const wxSize size = GetSize();
-        upButton->rect.SetPosition(wxPoint(size.x - m_tabHeight, 0));
-        downButton->rect.SetPosition(wxPoint(size.x - m_tabHeight, size.y - m_tabHeight));
+        upButton->rect.SetPosition(wxPoint(size.x - m_impl->m_tabHeight, 0));
+        downButton->rect.SetPosition(
+            wxPoint(size.x - m_impl->m_tabHeight, size.y - m_impl->m_tabHeight));
     }
     PlaceEditor();
     Refresh();
@@ -176,14 +179,15 @@ constexpr int64_t kLargestBestSize = 32767;
 wxSize wxStowlet::DoGetBestSize() const
 {
     // Odd settings (negative sizes) count as nothing.
-    const int64_t TH = std::max(m_tabHeight, 0), TS = std::max(m_tabSpacing, 0);
-    const int64_t row = std::max<int64_t>(int64_t(m_itemHeight) + m_itemSpacing, 0);
+    const int64_t TH = std::max(m_impl->m_tabHeight, 0), TS = std::max(m_impl->m_tabSpacing, 0);
+    const int64_t row = std::max<int64_t>(int64_t(m_impl->m_itemHeight) + m_impl->m_itemSpacing, 0);
     // Where the painter starts a caption's text, with and without the icon's room; the text keeps
     // as much room after it. Every look's font is measured: the widest decides.
     const int64_t plainStart = 4;
-    const int64_t iconStart
-        = plainStart + std::max(m_tabCaptionSpacing, 0) + 3 + std::max(m_tabIconWidth, 0);
-    const wxFont* const fonts[] = { &m_tabNormalFont, &m_tabHoverFont, &m_tabSelectedFont };
+    const int64_t iconStart = plainStart + std::max(m_impl->m_tabCaptionSpacing, 0) + 3
+        + std::max(m_impl->m_tabIconWidth, 0);
+    const wxFont* const fonts[]
+        = { &m_impl->m_tabNormalFont, &m_impl->m_tabHoverFont, &m_impl->m_tabSelectedFont };
     int64_t widest = 2 * plainStart; // an empty caption
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext()) {
@@ -280,13 +284,14 @@ wxPoint wxStowletTab::RegularPosition(int i) const
 bool wxStowletTab::KeyMatchesPositions() const
 {
     const int normalStyle = NormalStyle();
-    return layoutKey.style == normalStyle && layoutKey.itemHeight == owner->GetItemHeight()
-        && (normalStyle != wxSTOWLET_STYLE_ICONS || layoutKey.perRow == CellsPerRow());
+    return m_impl->layoutKey.style == normalStyle
+        && m_impl->layoutKey.itemHeight == owner->GetItemHeight()
+        && (normalStyle != wxSTOWLET_STYLE_ICONS || m_impl->layoutKey.perRow == CellsPerRow());
 }
 
 bool wxStowletTab::KeyMatchesSettings() const
 {
-    return KeyMatchesPositions() && layoutKey.size == CellSize();
+    return KeyMatchesPositions() && m_impl->layoutKey.size == CellSize();
 }
 
 void wxStowletTab::ApplyRegularLayout(int dy)
@@ -294,12 +299,12 @@ void wxStowletTab::ApplyRegularLayout(int dy)
     const int count = GetItemCount();
     const wxSize size = CellSize();
     int start = 0;
-    if (layoutKey.count > 0 && KeyMatchesPositions()) {
-        start = std::min(layoutKey.count, count);
+    if (m_impl->layoutKey.count > 0 && KeyMatchesPositions()) {
+        start = std::min(m_impl->layoutKey.count, count);
         // Every item of the key moves and resizes alike: the shift they all follow does it.
-        cellShift.dy += dy - layoutKey.dy;
-        cellShift.dw += size.x - layoutKey.size.x;
-        cellShift.dh += size.y - layoutKey.size.y;
+        m_impl->cellShift.dy += dy - m_impl->layoutKey.dy;
+        m_impl->cellShift.dw += size.x - m_impl->layoutKey.size.x;
+        m_impl->cellShift.dh += size.y - m_impl->layoutKey.size.y;
     }
     // Walk the cells from item start on: one row step per item, or one column step that wraps
     // after perRow cells in the icon grid. (The callers passed the gate.)
@@ -318,12 +323,12 @@ void wxStowletTab::ApplyRegularLayout(int dy)
             y += IH;
         }
     }
-    layoutKey.count = count;
-    layoutKey.style = NormalStyle();
-    layoutKey.itemHeight = owner->GetItemHeight();
-    layoutKey.perRow = layoutKey.style == wxSTOWLET_STYLE_ICONS ? CellsPerRow() : 0;
-    layoutKey.dy = dy;
-    layoutKey.size = size;
+    m_impl->layoutKey.count = count;
+    m_impl->layoutKey.style = NormalStyle();
+    m_impl->layoutKey.itemHeight = owner->GetItemHeight();
+    m_impl->layoutKey.perRow = m_impl->layoutKey.style == wxSTOWLET_STYLE_ICONS ? CellsPerRow() : 0;
+    m_impl->layoutKey.dy = dy;
+    m_impl->layoutKey.size = size;
     UpdateVisibleRange();
     if (owner)
         owner->PlaceEditor();
@@ -333,30 +338,33 @@ void wxStowletTab::ApplyRegularLayout(int dy)
 void wxStowletTab::NoteItemPlaced(int index)
 {
     if (!HasRegularCells()) {
-        layoutKey.count = 0;
+        m_impl->layoutKey.count = 0;
         return;
     }
     const wxRect& r = items[index]->rect;
-    if (layoutKey.count == 0) {
+    if (m_impl->layoutKey.count == 0) {
         if (index == 0 && r.GetPosition() == RegularPosition(0) && r.GetSize() == CellSize()) {
-            layoutKey.count = 1;
-            layoutKey.style = NormalStyle();
-            layoutKey.itemHeight = owner->GetItemHeight();
-            layoutKey.perRow = layoutKey.style == wxSTOWLET_STYLE_ICONS ? CellsPerRow() : 0;
-            layoutKey.dy = 0;
-            layoutKey.size = r.GetSize();
+            m_impl->layoutKey.count = 1;
+            m_impl->layoutKey.style = NormalStyle();
+            m_impl->layoutKey.itemHeight = owner->GetItemHeight();
+            m_impl->layoutKey.perRow
+                = m_impl->layoutKey.style == wxSTOWLET_STYLE_ICONS ? CellsPerRow() : 0;
+            m_impl->layoutKey.dy = 0;
+            m_impl->layoutKey.size = r.GetSize();
         }
         return;
     }
     bool follows = KeyMatchesSettings();
     if (follows) {
         const wxPoint pos = RegularPosition(index);
-        follows = r == wxRect(pos.x, pos.y + layoutKey.dy, layoutKey.size.x, layoutKey.size.y);
+        follows = r
+            == wxRect(pos.x, pos.y + m_impl->layoutKey.dy, m_impl->layoutKey.size.x,
+                m_impl->layoutKey.size.y);
     }
-    if (follows && index == layoutKey.count)
-        ++layoutKey.count;
-    else if (!follows && index < layoutKey.count)
-        layoutKey.count = index;
+    if (follows && index == m_impl->layoutKey.count)
+        ++m_impl->layoutKey.count;
+    else if (!follows && index < m_impl->layoutKey.count)
+        m_impl->layoutKey.count = index;
 }
 
 void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
@@ -368,10 +376,10 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
         ApplyRegularLayout(0);
     } else if (sizes && !positions && HasRegularCells()) {
         const wxSize size = CellSize();
-        if (layoutKey.count == count) {
+        if (m_impl->layoutKey.count == count) {
             // Every cell has the key's size: the shift they all follow resizes them.
-            cellShift.dw += size.x - layoutKey.size.x;
-            cellShift.dh += size.y - layoutKey.size.y;
+            m_impl->cellShift.dw += size.x - m_impl->layoutKey.size.x;
+            m_impl->cellShift.dh += size.y - m_impl->layoutKey.size.y;
         } else {
             wxStowletItem* const* raw = Raw(items);
             for (int i = 0; i < count; ++i) {
@@ -379,7 +387,7 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
                 raw[i]->rect.SetSize(size);
             }
         }
-        layoutKey.size = size;
+        m_impl->layoutKey.size = size;
         UpdateVisibleRange();
     } else {
         // No closed form (ItemHeight <= 0): the plain walk.
@@ -390,7 +398,7 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
             if (sizes)
                 items[i]->rect.SetSize(size);
         }
-        layoutKey.count = 0;
+        m_impl->layoutKey.count = 0;
         UpdateVisibleRange();
     }
     if (owner)
@@ -414,7 +422,7 @@ void wxStowletTab::UpdateVisibleRange()
     const int count = GetItemCount();
     const int limit = clientRect.height - 1;
     int first = -1, last = -1;
-    if (count > 0 && layoutKey.count == count && layoutKey.itemHeight > 0) {
+    if (count > 0 && m_impl->layoutKey.count == count && m_impl->layoutKey.itemHeight > 0) {
         // Cells at a closed form with a positive row height: y never decreases with the index.
         wxStowletItem* const* begin = &items[0];
         wxStowletItem* const* end = begin + count;
@@ -487,8 +495,8 @@ void wxStowletTab::ScrollItems(int dy, bool refresh)
     if (owner)
         owner->FlushPendingLayout();
     // Every item moves: the shift they all follow does it, whatever their number.
-    cellShift.dy += dy;
-    layoutKey.dy += dy;
+    m_impl->cellShift.dy += dy;
+    m_impl->layoutKey.dy += dy;
     UpdateVisibleRange();
     if (owner)
         owner->PlaceEditor();

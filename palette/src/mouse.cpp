@@ -1,6 +1,7 @@
 // Mouse input: presses open tabs, select items and scroll; motion keeps the hover looks and the
 // tooltip; the wheel scrolls. Every question "what is under the point" is answered by the
 // hit test of hittest.cpp, over the same rectangles and clipping painting uses.
+#include "controlimpl.h"
 #include "wxstowlet/control.h"
 
 namespace {
@@ -63,11 +64,11 @@ void wxStowlet::OnLeftDown(wxMouseEvent& event)
          node = node->GetNext())
         node->GetData()->OnLeftDown(event);
     // A press on an item may become its drag once the held button moves far enough.
-    m_dragOrigin = pos;
+    m_impl->m_dragOrigin = pos;
     wxStowletItem* pressed = HitTestObject(pos);
-    m_dragItem = pressed && !pressed->IsTab() ? pressed : nullptr;
+    m_impl->m_dragItem = pressed && !pressed->IsTab() ? pressed : nullptr;
     // With the style, a press on a caption may become the caption's move.
-    m_pressedCaption = HasFlag(wxSTOWLET_REORDER) && pressed && pressed->IsTab()
+    m_impl->m_pressedCaption = HasFlag(wxSTOWLET_REORDER) && pressed && pressed->IsTab()
         ? static_cast<wxStowletTab*>(pressed)
         : nullptr;
     Refresh();
@@ -75,9 +76,9 @@ void wxStowlet::OnLeftDown(wxMouseEvent& event)
 
 void wxStowlet::OnLeftUp(wxMouseEvent& event)
 {
-    m_dragItem = nullptr;
+    m_impl->m_dragItem = nullptr;
     EndTabDrag(event.GetPosition(), true);
-    m_pressedCaption = nullptr;
+    m_impl->m_pressedCaption = nullptr;
     upButton->pressed = false;
     downButton->pressed = false;
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
@@ -89,7 +90,7 @@ void wxStowlet::OnLeftUp(wxMouseEvent& event)
 void wxStowlet::OnMotion(wxMouseEvent& event)
 {
     // A caption's move goes on while its tab slides open.
-    if (m_pressedCaption && DragTabIfMoved(event))
+    if (m_impl->m_pressedCaption && DragTabIfMoved(event))
         return;
     if (IsAnimating() || DragIfMoved(event))
         return;

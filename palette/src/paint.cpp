@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "controlimpl.h"
 #include "devicebitmap.h"
 #include "look.h"
 #include "textlayouts.h"
@@ -391,16 +392,17 @@ void PaintFocusMark(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
 wxSize wxStowletTab::CaptionExtent(wxDC& dc, const wxFont& font) const
 {
     const double scale = dc.GetContentScaleFactor();
-    if (!(m_extentFont == font) || m_extentCaption != caption || m_extentScale != scale) {
+    if (!(m_impl->m_extentFont == font) || m_impl->m_extentCaption != caption
+        || m_impl->m_extentScale != scale) {
         wxCoord width = 0, height = 0;
         dc.SetFont(font);
         dc.GetTextExtent(caption, &width, &height);
-        m_extentFont = font;
-        m_extentCaption = caption;
-        m_extentScale = scale;
-        m_extent = wxSize(width, height);
+        m_impl->m_extentFont = font;
+        m_impl->m_extentCaption = caption;
+        m_impl->m_extentScale = scale;
+        m_impl->m_extent = wxSize(width, height);
     }
-    return m_extent;
+    return m_impl->m_extent;
 }
 
 void wxStowlet::OnPaint(wxPaintEvent&)
@@ -446,7 +448,7 @@ const wxBitmap& wxStowlet::GetCachedBackground(int index) const
         wxLogDebug("GetCachedBackground(%d): no such cache", index);
         return wxNullBitmap;
     }
-    return m_caches[index];
+    return m_impl->m_caches[index];
 }
 
 void wxStowlet::PreDrawItemBitmaps() { RenderCaches(CacheItemNormal, CacheItemSelected + 1); }
@@ -466,10 +468,11 @@ void wxStowlet::RenderCaches(int first, int last)
         const wxStowletBitmapSet* set
             = StowletLookOf(*this, caption ? kStowletTabLooks : kStowletItemLooks, state)
                   .background;
-        const wxSize size = !caption  ? wxSize(width - 2, m_itemHeight)
-            : i < CacheShortTabNormal ? wxSize(width, m_tabHeight)
-                                      : wxSize(std::max(width - m_tabHeight, 0), m_tabHeight);
-        m_caches[i] = wxNullBitmap;
+        const wxSize size = !caption ? wxSize(width - 2, m_impl->m_itemHeight)
+            : i < CacheShortTabNormal
+            ? wxSize(width, m_impl->m_tabHeight)
+            : wxSize(std::max(width - m_impl->m_tabHeight, 0), m_impl->m_tabHeight);
+        m_impl->m_caches[i] = wxNullBitmap;
         if (size.x <= 0 || size.y <= 0)
             continue;
         // Made at the device scale, so a cache on a HiDPI screen is as sharp as the pieces.
@@ -494,7 +497,7 @@ void wxStowlet::RenderCaches(int first, int last)
             set->Draw(dc, 0, 0, size.x, caption);
         }
         bitmap.SetMask(new wxMask(bitmap, MaskColour()));
-        m_caches[i] = bitmap;
+        m_impl->m_caches[i] = bitmap;
     }
     if (tooLarge != wxSize())
         wxLogWarning(STOWLET_TR("A pre-drawn background of %d x %d pixels would be too large; what "

@@ -10,6 +10,7 @@
 #include <wx/dnd.h>
 #include <wx/time.h>
 
+#include "controlimpl.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/dataobject.h"
 #include "wxstowlet/event.h"
@@ -34,6 +35,10 @@ long long Now() { return wxGetLocalTimeMillis().GetValue(); }
 } // namespace
 
 // --- the operations --------------------------------------------------------------------------
+
+wxRect wxStowlet::GetInsertionMarkRect() const { return m_impl->m_insertionMark; }
+wxStowletTab* wxStowlet::GetDropCaption() const { return m_impl->m_dropCaption; }
+bool wxStowlet::IsMovingTab() const { return m_impl->m_tabDragging; }
 
 bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int toIndex)
 {
@@ -77,7 +82,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         from->items.RemoveAt(fromIndex);
         for (int i = fromIndex; i < count - 1; ++i)
             from->items[i]->rect = cells[i - fromIndex];
-        from->layoutKey.count = std::min(from->layoutKey.count, count - 1);
+        from->m_impl->layoutKey.count = std::min(from->m_impl->layoutKey.count, count - 1);
 
         // Into the new one as an insertion: the items from toIndex on move into their
         // successors' cells, and a new cell follows the last one.
@@ -88,7 +93,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         cells.push_back(wxRect(to->CellPosition(target), to->CellSize()));
         item->parentTab = to;
         item->hover = false;
-        item->rect.Follow(&to->cellShift);
+        item->rect.Follow(&to->m_impl->cellShift);
         to->items.Insert(item, toIndex);
         to->FollowMovedSelection(-1, toIndex);
         to->FollowMovedHover(-1, toIndex);
@@ -105,8 +110,8 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
     }
 
     SendStowletEvent(wxEVT_STOWLET_ITEM_MOVED, to, item, toIndex, fromIndex);
-    m_queued.back()->SetFromTabIndex(fromTabIndex);
-    if (leftSelection && from->GetItemCount() > 0 && m_showSelectionAlways) {
+    m_impl->m_queued.back()->SetFromTabIndex(fromTabIndex);
+    if (leftSelection && from->GetItemCount() > 0 && m_impl->m_showSelectionAlways) {
         // As after deleting the selected item: the item now in its place, or the last one.
         const int candidate = std::min(fromIndex, from->GetItemCount() - 1);
         from->SetSelectedIndex(candidate, true);
@@ -139,7 +144,7 @@ bool wxStowlet::MoveTab(int from, int to)
 wxStowlet::DropPlace wxStowlet::ItemDropPlace(const wxPoint& point) const
 {
     DropPlace place;
-    const wxStowletItem* dragged = m_dragItemMoving;
+    const wxStowletItem* dragged = m_impl->m_dragItemMoving;
     wxStowletTab* source = dragged ? dragged->parentTab : nullptr;
     if (!source)
         return place;
@@ -235,29 +240,29 @@ wxRect wxStowlet::TabSlotMark(int slot) const
 
 void wxStowlet::ShowDropTarget(const wxRect& mark, wxStowletTab* caption)
 {
-    if (mark != m_insertionMark) {
-        RefreshArea(m_insertionMark);
-        m_insertionMark = mark;
-        RefreshArea(m_insertionMark);
+    if (mark != m_impl->m_insertionMark) {
+        RefreshArea(m_impl->m_insertionMark);
+        m_impl->m_insertionMark = mark;
+        RefreshArea(m_impl->m_insertionMark);
     }
-    wxStowletTab* shown = m_dropCaption;
+    wxStowletTab* shown = m_impl->m_dropCaption;
     if (caption == shown)
         return;
     // The target caption shows its hover look; a motion after the drag sets the flags anew.
     if (shown)
         shown->SetCaptionHover(false);
-    m_dropCaption = caption;
+    m_impl->m_dropCaption = caption;
     if (caption)
         caption->SetCaptionHover(true);
 }
 
 void wxStowlet::RenderInsertionMark(wxDC& dc, const wxRect& updateRect) const
 {
-    if (m_insertionMark.IsEmpty() || !m_insertionMark.Intersects(updateRect))
+    if (m_impl->m_insertionMark.IsEmpty() || !m_impl->m_insertionMark.Intersects(updateRect))
         return;
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(m_itemTextColour));
-    dc.DrawRectangle(m_insertionMark);
+    dc.SetBrush(wxBrush(m_impl->m_itemTextColour));
+    dc.DrawRectangle(m_impl->m_insertionMark);
 }
 
 // --- dragging an item inside -----------------------------------------------------------------
@@ -279,7 +284,7 @@ public:
     }
     wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override
     {
-        if (!m_control->m_dragItemMoving)
+        if (!m_control->m_impl->m_dragItemMoving)
             return wxDragNone;
         const wxPoint point(x, y);
         m_control->TrackDragPointer(point);
@@ -290,11 +295,11 @@ public:
     void OnLeave() override { m_control->StopDragTracking(); }
     bool OnDrop(wxCoord x, wxCoord y) override
     {
-        return m_control->m_dragItemMoving && m_control->ItemDropPlace(wxPoint(x, y)).tab;
+        return m_control->m_impl->m_dragItemMoving && m_control->ItemDropPlace(wxPoint(x, y)).tab;
     }
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override
     {
-        wxStowletItem* item = m_control->m_dragItemMoving;
+        wxStowletItem* item = m_control->m_impl->m_dragItemMoving;
         const wxStowlet::DropPlace place = m_control->ItemDropPlace(wxPoint(x, y));
         m_control->StopDragTracking();
         if (!item || !place.tab)
@@ -307,7 +312,7 @@ public:
         if ((fromTab == toTab && fromIndex == place.index)
             || !m_control->MoveItem(fromTab, fromIndex, toTab, place.index))
             return wxDragNone;
-        m_control->m_movedByDrop = true;
+        m_control->m_impl->m_movedByDrop = true;
         return def;
     }
 
@@ -325,53 +330,53 @@ void wxStowlet::InstallReorderTarget()
 
 void wxStowlet::TrackDragPointer(const wxPoint& point)
 {
-    m_dragPointer = point;
-    if (!m_dragTimer) {
-        m_dragTimer = new wxTimer(this, wxSTOWLET_DRAG_TIMER_ID);
+    m_impl->m_dragPointer = point;
+    if (!m_impl->m_dragTimer) {
+        m_impl->m_dragTimer = new wxTimer(this, wxSTOWLET_DRAG_TIMER_ID);
         Bind(wxEVT_TIMER, &wxStowlet::OnDragTimer, this, wxSTOWLET_DRAG_TIMER_ID);
     }
-    if (!m_dragTimer->IsRunning())
-        m_dragTimer->Start(kDragTick, wxTIMER_CONTINUOUS);
+    if (!m_impl->m_dragTimer->IsRunning())
+        m_impl->m_dragTimer->Start(kDragTick, wxTIMER_CONTINUOUS);
     wxStowletTab* closed = nullptr;
-    if (m_dragItemMoving)
+    if (m_impl->m_dragItemMoving)
         for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
              node = node->GetNext())
             if (node->GetData()->HitTest(point.x, point.y) && node->GetData() != selectedTab)
                 closed = node->GetData();
-    if (closed != m_hoverOpen) {
-        m_hoverOpen = closed;
-        m_hoverOpenSince = Now();
+    if (closed != m_impl->m_hoverOpen) {
+        m_impl->m_hoverOpen = closed;
+        m_impl->m_hoverOpenSince = Now();
     }
 }
 
 void wxStowlet::StopDragTracking()
 {
-    if (m_dragTimer)
-        m_dragTimer->Stop();
-    m_hoverOpen = nullptr;
+    if (m_impl->m_dragTimer)
+        m_impl->m_dragTimer->Stop();
+    m_impl->m_hoverOpen = nullptr;
     ShowDropTarget(wxRect(), nullptr);
 }
 
 void wxStowlet::OnDragTimer(wxTimerEvent&)
 {
-    if (!m_dragItemMoving && !m_tabDragging) {
+    if (!m_impl->m_dragItemMoving && !m_impl->m_tabDragging) {
         StopDragTracking();
         return;
     }
     bool moved = false;
-    if (wxStowletTab* tab = m_hoverOpen) {
-        if (Now() - m_hoverOpenSince >= kHoverOpenDelay && tab != selectedTab) {
-            m_hoverOpen = nullptr;
+    if (wxStowletTab* tab = m_impl->m_hoverOpen) {
+        if (Now() - m_impl->m_hoverOpenSince >= kHoverOpenDelay && tab != selectedTab) {
+            m_impl->m_hoverOpen = nullptr;
             tab->Select(true);
             moved = true;
         }
     }
     // Near the top or bottom of the open area, or over a scroll button, the items scroll.
     wxStowletTab* open = selectedTab;
-    if (m_dragItemMoving && open && !open->GetWindow() && !IsAnimating()) {
+    if (m_impl->m_dragItemMoving && open && !open->GetWindow() && !IsAnimating()) {
         const wxRect area = open->GetItemArea();
-        const int zone = std::max(4, std::min(m_itemHeight / 2, area.height / 4));
-        const wxPoint p = m_dragPointer;
+        const int zone = std::max(4, std::min(m_impl->m_itemHeight / 2, area.height / 4));
+        const wxPoint p = m_impl->m_dragPointer;
         int direction = 0;
         if (upButton->rect.Contains(p)
             || (area.Contains(p) && p.y < area.y + zone && open->CanScroll(wxSTOWLET_SCROLL_UP)))
@@ -382,8 +387,8 @@ void wxStowlet::OnDragTimer(wxTimerEvent&)
         if (direction && open->ScrollStep(direction, true))
             moved = true;
     }
-    if (moved && m_dragItemMoving) {
-        const DropPlace place = ItemDropPlace(m_dragPointer);
+    if (moved && m_impl->m_dragItemMoving) {
+        const DropPlace place = ItemDropPlace(m_impl->m_dragPointer);
         ShowDropTarget(place.mark, place.mark.IsEmpty() ? place.tab : nullptr);
     }
 }
@@ -392,20 +397,20 @@ void wxStowlet::OnDragTimer(wxTimerEvent&)
 
 bool wxStowlet::DragTabIfMoved(const wxMouseEvent& event)
 {
-    wxStowletTab* tab = m_pressedCaption;
+    wxStowletTab* tab = m_impl->m_pressedCaption;
     if (!tab)
         return false;
     if (!event.LeftIsDown()) {
-        m_pressedCaption = nullptr; // the release went elsewhere
-        if (m_tabDragging)
+        m_impl->m_pressedCaption = nullptr; // the release went elsewhere
+        if (m_impl->m_tabDragging)
             EndTabDrag(event.GetPosition(), false);
         return false;
     }
-    if (!m_tabDragging) {
-        const wxPoint moved = event.GetPosition() - m_dragOrigin;
+    if (!m_impl->m_tabDragging) {
+        const wxPoint moved = event.GetPosition() - m_impl->m_dragOrigin;
         if (std::abs(moved.x) <= DragThreshold(false) && std::abs(moved.y) <= DragThreshold(true))
             return false;
-        m_tabDragging = true;
+        m_impl->m_tabDragging = true;
         if (!HasCapture())
             CaptureMouse();
         Bind(wxEVT_MOUSE_CAPTURE_LOST, &wxStowlet::OnTabDragCaptureLost, this);
@@ -416,15 +421,15 @@ bool wxStowlet::DragTabIfMoved(const wxMouseEvent& event)
 
 bool wxStowlet::EndTabDrag(const wxPoint& point, bool drop)
 {
-    if (!m_tabDragging)
+    if (!m_impl->m_tabDragging)
         return false;
-    m_tabDragging = false;
+    m_impl->m_tabDragging = false;
     Unbind(wxEVT_MOUSE_CAPTURE_LOST, &wxStowlet::OnTabDragCaptureLost, this);
     if (HasCapture())
         ReleaseMouse();
     ShowDropTarget(wxRect(), nullptr);
-    wxStowletTab* tab = m_pressedCaption;
-    m_pressedCaption = nullptr;
+    wxStowletTab* tab = m_impl->m_pressedCaption;
+    m_impl->m_pressedCaption = nullptr;
     const int from = GetTabIndex(tab);
     if (drop && from >= 0) {
         const int slot = TabDropSlot(point);

@@ -38,6 +38,26 @@ inline void StowletStoreSetting(wxPen& member, const wxColour& colour)
 
 } // namespace wxStowletInternal
 
+// The member declaration of one entry, for WXSTOWLET_SETTINGS: values of a kind that has a
+// constant default are initialised with it; colours, fonts and pens get theirs when the window
+// is made.
+#define STOWLET_SETTING_MEMBER(Name, member, Kind, Default, Effect)                                \
+    STOWLET_SETTING_MEMBER_##Kind(member, Default)
+// A Flag member.
+#define STOWLET_SETTING_MEMBER_Flag(member, Default) bool m_##member = Default;
+// A Number member.
+#define STOWLET_SETTING_MEMBER_Number(member, Default) int m_##member = Default;
+// A Choice member.
+#define STOWLET_SETTING_MEMBER_Choice(member, Default) int m_##member = Default;
+// A Path member.
+#define STOWLET_SETTING_MEMBER_Path(member, Default) wxString m_##member = Default;
+// A Colour member.
+#define STOWLET_SETTING_MEMBER_Colour(member, Default) wxColour m_##member;
+// A Font member.
+#define STOWLET_SETTING_MEMBER_Font(member, Default) wxFont m_##member;
+// A Pen member.
+#define STOWLET_SETTING_MEMBER_Pen(member, Default) wxPen m_##member;
+
 // Sets the default of an entry whose kind has none in the class (colours, fonts, pens); expanded
 // where background and font name the window's own (inside the control's members, hence the
 // namespace named in full).
@@ -49,13 +69,13 @@ inline void StowletStoreSetting(wxPen& member, const wxColour& colour)
 #define STOWLET_SETTING_DEFAULT_Path(member, Default)
 // A value set before the window existed is kept.
 #define STOWLET_SETTING_DEFAULT_Colour(member, Default)                                            \
-    if (!m_##member.IsOk())                                                                        \
-        m_##member = Default;
+    if (!m_impl->m_##member.IsOk())                                                                \
+        m_impl->m_##member = Default;
 #define STOWLET_SETTING_DEFAULT_Font(member, Default)                                              \
-    if (!m_##member.IsOk())                                                                        \
-        m_##member = Default;
+    if (!m_impl->m_##member.IsOk())                                                                \
+        m_impl->m_##member = Default;
 #define STOWLET_SETTING_DEFAULT_Pen(member, Default)                                               \
-    if (!m_##member.IsOk())                                                                        \
-        wxStowletInternal::StowletStoreSetting(m_##member, Default);
+    if (!m_impl->m_##member.IsOk())                                                                \
+        wxStowletInternal::StowletStoreSetting(m_impl->m_##member, Default);
 
 #endif

@@ -9,6 +9,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "controlimpl.h"
 #include "fileio.h"
 #include "skinformat.h"
 #include "skinguard.h"
@@ -136,7 +137,7 @@ bool SkinReader::Load(const wxString& fileName)
     }
     m_control.Refresh(true);
     m_control.PreDrawBackgroundBitmaps();
-    m_control.SetStyle(m_styleSeen ? m_control.m_style : wxSTOWLET_STYLE_LIST);
+    m_control.SetStyle(m_styleSeen ? m_control.m_impl->m_style : wxSTOWLET_STYLE_LIST);
     m_control.SendStowletEvent(wxEVT_STOWLET_SKIN_LOADED);
     return true;
 }
@@ -151,7 +152,7 @@ void SkinReader::ReadRootChild(const wxXmlNode* node)
     switch (e->kind) {
     case SkinRootKind::Style:
         // Stored without a layout: the style is applied once, after the whole file.
-        m_control.m_style = ReadNumber(node, "StyleValue", "0");
+        m_control.m_impl->m_style = ReadNumber(node, "StyleValue", "0");
         m_styleSeen = true;
         break;
     case SkinRootKind::Colour:

@@ -3,6 +3,7 @@
 
 #include <wx/log.h>
 
+#include "controlimpl.h"
 #include "trace.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
@@ -19,7 +20,7 @@ int wxStowletTab::AddItem(wxStowletItem item)
     // Deferring since an earlier add into this tab: nothing was changed since, or the change
     // passed the gate and so ended the deferral (an edit, too, starts only through EditCaption,
     // which passes it), so none of this needs doing again.
-    if (!defer || control->m_pendingTab != this) {
+    if (!defer || control->m_impl->m_pendingTab != this) {
         control->FlushPendingLayout();
         control->CloseEditor(true);
         // What the scroll into view lays out besides this tab's items does not depend on them:
@@ -33,7 +34,7 @@ int wxStowletTab::AddItem(wxStowletItem item)
     item.parentTab = this;
     item.owner = control;
     wxStowletItem* stored = new wxStowletItem(std::move(item));
-    stored->rect.Follow(&cellShift);
+    stored->rect.Follow(&m_impl->cellShift);
     items.Add(stored);
     const int n = GetItemCount() - 1;
     control->SendStowletEvent(wxEVT_STOWLET_ITEM_ADDED, this, stored);
@@ -111,8 +112,8 @@ bool wxStowletTab::DeleteItem(int index)
         if (moved->selected)
             selectedIndex = i;
     }
-    if (layoutKey.count > count)
-        layoutKey.count = count;
+    if (m_impl->layoutKey.count > count)
+        m_impl->layoutKey.count = count;
     firstVisible = 0;
     lastVisible = count;
 

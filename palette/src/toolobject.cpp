@@ -2,6 +2,7 @@
 #include <wx/log.h>
 #include <wx/window.h>
 
+#include "controlimpl.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 #include "wxstowlet/toolobject.h"
@@ -65,6 +66,7 @@ bool wxStowletItem::HitTest(int x, int y) const { return GetControlRect().Contai
 
 wxStowletTab::wxStowletTab(const wxString& text, int objectId, int icon)
     : wxStowletItem(text, objectId, icon)
+    , m_impl(new wxStowletInternal::TabImpl)
 {
     isTab = true;
 }
@@ -77,6 +79,8 @@ wxStowletTab::~wxStowletTab()
     for (size_t i = 0; i < items.size(); ++i)
         delete items[i];
     items.clear();
+    delete m_impl; // after the items, whose cells follow its shift
+    m_impl = nullptr;
 }
 
 void wxStowletTab::Select(bool select)

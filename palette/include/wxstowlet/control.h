@@ -23,7 +23,9 @@ class wxDC;
 class wxStowletEvent;
 namespace wxStowletInternal {
 class SkinReader; // applies a skin file, with access to the settings stored without a setter
-}
+struct ControlImpl; // the control's private state
+struct TabImpl; // a tab's private state
+} // namespace wxStowletInternal
 
 // Display styles (the Style setting).
 enum { wxSTOWLET_STYLE_LIST = 0, wxSTOWLET_STYLE_THUMBNAILS = 1, wxSTOWLET_STYLE_ICONS = 2 };
@@ -100,7 +102,7 @@ public:
 
     // --- dragging items out ----------------------------------------------------------------
     // True while an item's drag runs (the toolkit's drag loop has the mouse).
-    bool IsDragging() const { return m_dragging; }
+    bool IsDragging() const;
 
     // --- moving items and tabs -------------------------------------------------------------
     // Moves the item at fromIndex of tab fromTab so that it ends at toIndex of tab toTab
@@ -119,9 +121,9 @@ public:
     // While a drag with wxSTOWLET_REORDER is over the control: the line between two items or
     // two captions where a drop would land. Empty otherwise, also while the drop would land on
     // a caption, which then shows its hover look (GetDropCaption).
-    wxRect GetInsertionMarkRect() const { return m_insertionMark; }
-    wxStowletTab* GetDropCaption() const { return m_dropCaption; } // the caption a drop would hit
-    bool IsMovingTab() const { return m_tabDragging; } // a caption is being dragged
+    wxRect GetInsertionMarkRect() const;
+    wxStowletTab* GetDropCaption() const; // the caption a drop would hit
+    bool IsMovingTab() const; // a caption is being dragged
 
     // --- keyboard (wxSTOWLET_KEYBOARD) ------------------------------------------------------
     // Where the focus mark is drawn: the open tab's selected item (clipped to the item area),
@@ -172,63 +174,63 @@ public:
     // Style: the display style of every tab's items, wxSTOWLET_STYLE_LIST, _THUMBNAILS or _ICONS
     // (another value shows a list).
     //@{
-    int GetStyle() const { return m_style; }
+    int GetStyle() const;
     void SetStyle(int style);
     //@}
     // Background: the path of the picture tiled behind everything, as given, and the picture
     // loaded from it (null when it could not be read). An empty path clears both.
     //@{
-    const wxString& GetBackground() const { return m_backgroundPath; }
-    const wxBitmap& GetBackgroundBitmap() const { return m_backgroundBitmap; }
+    const wxString& GetBackground() const;
+    const wxBitmap& GetBackgroundBitmap() const;
     void SetBackground(const wxString& path);
     //@}
     // UseBackground: whether the Background picture is tiled behind everything (else the background
     // colour fills).
     //@{
-    bool GetUseBackground() const { return m_useBackground; }
+    bool GetUseBackground() const;
     void SetUseBackground(bool value);
     //@}
     // BorderHighlightColour: the light edge of raised frames (captions, items, buttons).
     //@{
-    wxColour GetBorderHighlightColour() const { return m_borderHighlightPen.GetColour(); }
+    wxColour GetBorderHighlightColour() const;
     void SetBorderHighlightColour(const wxColour& colour);
     //@}
-    const wxPen& GetBorderHighlightPen() const { return m_borderHighlightPen; } // 1 px, solid
+    const wxPen& GetBorderHighlightPen() const; // 1 px, solid
     // BorderShadowColour: the dark edge of raised frames.
     //@{
-    wxColour GetBorderShadowColour() const { return m_borderShadowPen.GetColour(); }
+    wxColour GetBorderShadowColour() const;
     void SetBorderShadowColour(const wxColour& colour);
     //@}
-    const wxPen& GetBorderShadowPen() const { return m_borderShadowPen; } // 1 px, solid
+    const wxPen& GetBorderShadowPen() const; // 1 px, solid
     // ItemsTransparent: whether items in their normal look show the background instead of a fill.
     //@{
-    bool GetItemsTransparent() const { return m_itemsTransparent; }
+    bool GetItemsTransparent() const;
     void SetItemsTransparent(bool value);
     //@}
     // SelectedItemTransparent: whether the selected item shows the background instead of a fill.
     //@{
-    bool GetSelectedItemTransparent() const { return m_selectedItemTransparent; }
+    bool GetSelectedItemTransparent() const;
     void SetSelectedItemTransparent(bool value);
     //@}
     // UseStdArrows: whether the scroll buttons draw their arrows.
     //@{
-    bool GetUseStdArrows() const { return m_useStdArrows; }
+    bool GetUseStdArrows() const;
     void SetUseStdArrows(bool value);
     //@}
     // PreDrawBackgrounds: whether the caption and item backgrounds are drawn from the nine
     // pre-drawn caches; switching it on renders them.
     //@{
-    bool GetPreDrawBackgrounds() const { return m_preDrawBackgrounds; }
+    bool GetPreDrawBackgrounds() const;
     void SetPreDrawBackgrounds(bool value);
     //@}
     // SelectNewTab: whether AddTab opens each new tab (the first tab opens always).
     //@{
-    bool GetSelectNewTab() const { return m_selectNewTab; }
+    bool GetSelectNewTab() const;
     void SetSelectNewTab(bool value);
     //@}
     // ShowSelectionAlways: whether a tab keeps an item selected when its selected item is deleted.
     //@{
-    bool GetShowSelectionAlways() const { return m_showSelectionAlways; }
+    bool GetShowSelectionAlways() const;
     void SetShowSelectionAlways(bool value);
     //@}
     // Sets the six background flags (not UseStdArrows) to one value and repaints.
@@ -237,58 +239,58 @@ public:
     // --- tab settings ----------------------------------------------------------------------
     // TabHeight: the height of a caption bar, and the size of the square scroll buttons, in pixels.
     //@{
-    int GetTabHeight() const { return m_tabHeight; }
+    int GetTabHeight() const;
     void SetTabHeight(int value);
     //@}
     // TabSpacing: the gap between two caption bars, in pixels.
     //@{
-    int GetTabSpacing() const { return m_tabSpacing; }
+    int GetTabSpacing() const;
     void SetTabSpacing(int value);
     //@}
     // TabCaptionSpacing: the gap between a caption bar's edge, its icon and its text, in pixels.
     //@{
-    int GetTabCaptionSpacing() const { return m_tabCaptionSpacing; }
+    int GetTabCaptionSpacing() const;
     void SetTabCaptionSpacing(int value);
     //@}
     // TabNormalColour: the fill of a caption bar without a background set.
     //@{
-    const wxColour& GetTabNormalColour() const { return m_tabNormalColour; }
+    const wxColour& GetTabNormalColour() const;
     void SetTabNormalColour(const wxColour& colour);
     //@}
     // TabHoverColour: the fill of the caption bar under the mouse.
     //@{
-    const wxColour& GetTabHoverColour() const { return m_tabHoverColour; }
+    const wxColour& GetTabHoverColour() const;
     void SetTabHoverColour(const wxColour& colour);
     //@}
     // TabSelectedColour: the fill of the open tab's caption bar.
     //@{
-    const wxColour& GetTabSelectedColour() const { return m_tabSelectedColour; }
+    const wxColour& GetTabSelectedColour() const;
     void SetTabSelectedColour(const wxColour& colour);
     //@}
     // TabTextColour: the colour of caption texts.
     //@{
-    const wxColour& GetTabTextColour() const { return m_tabTextColour; }
+    const wxColour& GetTabTextColour() const;
     void SetTabTextColour(const wxColour& colour);
     //@}
     // TabNormalFont: the font of caption texts.
     //@{
-    const wxFont& GetTabNormalFont() const { return m_tabNormalFont; }
+    const wxFont& GetTabNormalFont() const;
     void SetTabNormalFont(const wxFont& font);
     //@}
     // TabHoverFont: the font of the caption under the mouse.
     //@{
-    const wxFont& GetTabHoverFont() const { return m_tabHoverFont; }
+    const wxFont& GetTabHoverFont() const;
     void SetTabHoverFont(const wxFont& font);
     //@}
     // TabSelectedFont: the font of the open tab's caption.
     //@{
-    const wxFont& GetTabSelectedFont() const { return m_tabSelectedFont; }
+    const wxFont& GetTabSelectedFont() const;
     void SetTabSelectedFont(const wxFont& font);
     //@}
     // UseTabBackground: whether caption bars are drawn from their three bitmap sets instead of a
     // fill.
     //@{
-    bool GetUseTabBackground() const { return m_useTabBackground; }
+    bool GetUseTabBackground() const;
     void SetUseTabBackground(bool value);
     //@}
     // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
@@ -296,9 +298,9 @@ public:
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     // The three bitmap sets of the caption bars: normal, hover and selected (pressed) look.
     //@{
-    const wxStowletBitmapSet& GetTabNormalBackground() const { return m_tabNormalBackground; }
-    const wxStowletBitmapSet& GetTabHoverBackground() const { return m_tabHoverBackground; }
-    const wxStowletBitmapSet& GetTabSelectedBackground() const { return m_tabSelectedBackground; }
+    const wxStowletBitmapSet& GetTabNormalBackground() const;
+    const wxStowletBitmapSet& GetTabHoverBackground() const;
+    const wxStowletBitmapSet& GetTabSelectedBackground() const;
     //@}
     // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetTabBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
@@ -310,79 +312,79 @@ public:
     // cut from it.
     //@{
     void GetTabIcons(wxString& path, int& imageWidth, int& imageHeight) const;
-    const wxString& GetTabIconsPath() const { return m_tabIconsPath; }
-    int GetTabIconWidth() const { return m_tabIconWidth; }
-    int GetTabIconHeight() const { return m_tabIconHeight; }
-    int GetTabIconCount() const { return int(m_tabIcons.size()); }
+    const wxString& GetTabIconsPath() const;
+    int GetTabIconWidth() const;
+    int GetTabIconHeight() const;
+    int GetTabIconCount() const;
     //@}
     const wxBitmap& GetTabIcon(int index) const; // a null bitmap outside 0..count-1
 
     // --- item settings ---------------------------------------------------------------------
     // ItemHeight: the height of an item cell, in pixels.
     //@{
-    int GetItemHeight() const { return m_itemHeight; }
+    int GetItemHeight() const;
     void SetItemHeight(int value);
     //@}
     // ItemSpacing: the gap between two item cells, in pixels; a scroll step is ItemSpacing +
     // ItemHeight.
     //@{
-    int GetItemSpacing() const { return m_itemSpacing; }
+    int GetItemSpacing() const;
     void SetItemSpacing(int value);
     //@}
     // ItemCaptionSpacing: the gap between an item's edge, its icon and its text, in pixels.
     //@{
-    int GetItemCaptionSpacing() const { return m_itemCaptionSpacing; }
+    int GetItemCaptionSpacing() const;
     void SetItemCaptionSpacing(int value);
     //@}
     // ItemNormalColour: the fill of an item in its normal look.
     //@{
-    const wxColour& GetItemNormalColour() const { return m_itemNormalColour; }
+    const wxColour& GetItemNormalColour() const;
     void SetItemNormalColour(const wxColour& colour);
     //@}
     // ItemHoverColour: the fill of the item under the mouse.
     //@{
-    const wxColour& GetItemHoverColour() const { return m_itemHoverColour; }
+    const wxColour& GetItemHoverColour() const;
     void SetItemHoverColour(const wxColour& colour);
     //@}
     // ItemSelectedColour: the fill of the selected item.
     //@{
-    const wxColour& GetItemSelectedColour() const { return m_itemSelectedColour; }
+    const wxColour& GetItemSelectedColour() const;
     void SetItemSelectedColour(const wxColour& colour);
     //@}
     // ItemTextColour: the colour of item captions.
     //@{
-    const wxColour& GetItemTextColour() const { return m_itemTextColour; }
+    const wxColour& GetItemTextColour() const;
     void SetItemTextColour(const wxColour& colour);
     //@}
     // ItemNormalFont: the font of item captions.
     //@{
-    const wxFont& GetItemNormalFont() const { return m_itemNormalFont; }
+    const wxFont& GetItemNormalFont() const;
     void SetItemNormalFont(const wxFont& font);
     //@}
     // ItemHoverFont: the font of the caption of the item under the mouse.
     //@{
-    const wxFont& GetItemHoverFont() const { return m_itemHoverFont; }
+    const wxFont& GetItemHoverFont() const;
     void SetItemHoverFont(const wxFont& font);
     //@}
     // ItemSelectedFont: the font of the selected item's caption.
     //@{
-    const wxFont& GetItemSelectedFont() const { return m_itemSelectedFont; }
+    const wxFont& GetItemSelectedFont() const;
     void SetItemSelectedFont(const wxFont& font);
     //@}
     // UseItemNormalBackground: whether items in their normal look are drawn from the normal bitmap
     // set.
     //@{
-    bool GetUseItemNormalBackground() const { return m_useItemNormalBackground; }
+    bool GetUseItemNormalBackground() const;
     void SetUseItemNormalBackground(bool value);
     //@}
     // UseItemHoverBackground: whether the item under the mouse is drawn from the hover bitmap set.
     //@{
-    bool GetUseItemHoverBackground() const { return m_useItemHoverBackground; }
+    bool GetUseItemHoverBackground() const;
     void SetUseItemHoverBackground(bool value);
     //@}
     // UseItemSelectedBackground: whether the selected item is drawn from the selected bitmap set.
     //@{
-    bool GetUseItemSelectedBackground() const { return m_useItemSelectedBackground; }
+    bool GetUseItemSelectedBackground() const;
     void SetUseItemSelectedBackground(bool value);
     //@}
     // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
@@ -390,9 +392,9 @@ public:
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     // The three bitmap sets of the items: normal, hover and selected (pressed) look.
     //@{
-    const wxStowletBitmapSet& GetItemNormalBackground() const { return m_itemNormalBackground; }
-    const wxStowletBitmapSet& GetItemHoverBackground() const { return m_itemHoverBackground; }
-    const wxStowletBitmapSet& GetItemSelectedBackground() const { return m_itemSelectedBackground; }
+    const wxStowletBitmapSet& GetItemNormalBackground() const;
+    const wxStowletBitmapSet& GetItemHoverBackground() const;
+    const wxStowletBitmapSet& GetItemSelectedBackground() const;
     //@}
     // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetItemBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
@@ -403,33 +405,33 @@ public:
     // cut from it.
     //@{
     void GetItemIcons(wxString& path, int& imageWidth, int& imageHeight) const;
-    const wxString& GetItemIconsPath() const { return m_itemIconsPath; }
-    int GetItemIconWidth() const { return m_itemIconWidth; }
-    int GetItemIconHeight() const { return m_itemIconHeight; }
-    int GetItemIconCount() const { return int(m_itemIcons.size()); }
+    const wxString& GetItemIconsPath() const;
+    int GetItemIconWidth() const;
+    int GetItemIconHeight() const;
+    int GetItemIconCount() const;
     //@}
     const wxBitmap& GetItemIcon(int index) const; // a null bitmap outside 0..count-1
 
     // --- scroll button settings ------------------------------------------------------------
     // ButtonNormalColour: the fill of a scroll button.
     //@{
-    const wxColour& GetButtonNormalColour() const { return m_buttonNormalColour; }
+    const wxColour& GetButtonNormalColour() const;
     void SetButtonNormalColour(const wxColour& colour);
     //@}
     // ButtonHoverColour: the fill of the scroll button under the mouse.
     //@{
-    const wxColour& GetButtonHoverColour() const { return m_buttonHoverColour; }
+    const wxColour& GetButtonHoverColour() const;
     void SetButtonHoverColour(const wxColour& colour);
     //@}
     // ButtonSelectedColour: the fill of a pressed scroll button.
     //@{
-    const wxColour& GetButtonSelectedColour() const { return m_buttonSelectedColour; }
+    const wxColour& GetButtonSelectedColour() const;
     void SetButtonSelectedColour(const wxColour& colour);
     //@}
     // UseButtonBackground: whether the scroll buttons are drawn from their bitmap sets instead of a
     // fill.
     //@{
-    bool GetUseButtonBackground() const { return m_useButtonBackground; }
+    bool GetUseButtonBackground() const;
     void SetUseButtonBackground(bool value);
     //@}
     // Copies the normal, hover and selected sets (paths and bitmaps) into the arguments.
@@ -437,12 +439,9 @@ public:
         wxStowletBitmapSet& normal, wxStowletBitmapSet& hover, wxStowletBitmapSet& selected) const;
     // The three bitmap sets of the scroll buttons: normal, hover and selected (pressed) look.
     //@{
-    const wxStowletBitmapSet& GetButtonNormalBackground() const { return m_buttonNormalBackground; }
-    const wxStowletBitmapSet& GetButtonHoverBackground() const { return m_buttonHoverBackground; }
-    const wxStowletBitmapSet& GetButtonSelectedBackground() const
-    {
-        return m_buttonSelectedBackground;
-    }
+    const wxStowletBitmapSet& GetButtonNormalBackground() const;
+    const wxStowletBitmapSet& GetButtonHoverBackground() const;
+    const wxStowletBitmapSet& GetButtonSelectedBackground() const;
     //@}
     // Stores the three sets only: no repaint, and the pre-drawn caches keep their old look.
     void SetButtonBackground(const wxStowletBitmapSet& normal, const wxStowletBitmapSet& hover,
@@ -502,14 +501,7 @@ private:
     // True when the control has its parts (timer, editor, scroll buttons), making them first
     // for a window that only the base class's Create made; false while there is no window.
     bool EnsureParts();
-    bool m_partsBlocked = false; // no parts are made: inside Create or the destructor
 
-    // Notifications wait here in the order they were raised, from m_queuedHead on, behind one
-    // carrier event in the control's pending events (m_carrierQueued while it is there): one
-    // node in the toolkit's list in place of one for every notification. Owned.
-    std::vector<wxStowletEvent*> m_queued;
-    size_t m_queuedHead = 0;
-    bool m_carrierQueued = false;
     void QueueCarrier();
     void OnQueuedNotifications(wxCommandEvent& event); // delivers the waiting notifications
     void CreateEditor(); // a new hidden caption editor
@@ -517,20 +509,10 @@ private:
     bool CanHost(const wxWindow* window) const;
     void RenderCaches(int first, int last);
 
-    // While frozen, AddItem into the open tab leaves its scroll-into-view to Thaw (or to the
-    // next read of geometry): only the last one decides the result.
-    wxStowletTab* m_pendingTab = nullptr;
-    int m_animationSteps = 0; // steps of the running slide, which are bounded
-    int m_pendingIndex = -1;
-    // The one gate of deferred geometry, shut while m_pendingTab is set. What the deferred work
-    // changes is the open tab's cells, behind the gate (every access to an item's rect passes
-    // it, through its tab's cellShift), and that tab's visible range (ints: the accessors that
-    // read it and layoutKey pass the gate); the rest of the layout is done when the deferral
-    // starts (AddItem). What the work depends on (the tabs, the open tab, the size, a setting,
-    // a hosted window) is changed only by operations that pass the gate before they change it.
+    // The one gate of deferred geometry (ControlImpl::m_layoutGate) calls ApplyPendingLayout.
     friend class wxStowletLayoutGate;
-    wxStowletLayoutGate m_layoutGate { this };
-    void FlushPendingLayout() const { m_layoutGate.Pass(); }
+    void FlushPendingLayout() const; // passes the gate
+
     void ApplyPendingLayout();
     void DeferEnsureItemVisible(wxStowletTab* tab, int index);
     // UpdateLayout, leaving the items of skip where they are (its caller places them).
@@ -544,7 +526,6 @@ private:
     // Moves the editor of an edit in progress over its object after any layout change, hides
     // it while the object is out of view and shows it again when it returns. Cheap when idle.
     void PlaceEditor();
-    bool m_editorHadFocus = false; // the editor had the focus when it was last hidden
 
     // event handlers
     void OnPaint(wxPaintEvent& event);
@@ -567,13 +548,8 @@ private:
     void SelectItemByKey(int index);
     int RowsPerPage() const; // rows of items the open area shows, at least 1
     bool TypeAheadActive() const; // letters typed within the last second
-    wxString m_typeAhead; // the letters typed so far
-    long long m_typeAheadTime = 0; // when the last one was typed (milliseconds)
 
-    // Dragging items out: the item a press landed on and where, until the button goes up.
-    wxToolObjectRef<wxStowletItem> m_dragItem;
-    wxPoint m_dragOrigin;
-    bool m_dragging = false;
+    // Dragging items out.
     // Starts the drag of the pressed item once the held button moved beyond the system's
     // threshold; true when the motion belongs to the drag.
     bool DragIfMoved(const wxMouseEvent& event);
@@ -607,36 +583,11 @@ private:
     void RenderInsertionMark(wxDC& dc, const wxRect& updateRect) const;
 
     int DragThreshold(bool vertical) const; // the system's drag threshold on one axis
-    wxToolObjectRef<wxStowletItem> m_dragItemMoving; // the item whose drag runs, with the style
-    wxToolObjectRef<wxStowletTab> m_pressedCaption; // a press on a caption, until released
-    bool m_tabDragging = false;
-    bool m_movedByDrop = false; // the running item drag was dropped inside and moved the item
-    wxRect m_insertionMark;
-    wxToolObjectRef<wxStowletTab> m_dropCaption;
-    wxTimer* m_dragTimer = nullptr; // made by the first drag that needs it; owned
-    wxPoint m_dragPointer; // where the drag's pointer is, client coordinates
-    wxToolObjectRef<wxStowletTab> m_hoverOpen; // the closed tab under the pointer
-    long long m_hoverOpenSince = 0; // since when (milliseconds)
 
-    // One member m_<member> for each entry of WXSTOWLET_SETTINGS (wxstowlet/settinglist.h).
-    WXSTOWLET_SETTINGS(WXSTOWLET_SETTING_MEMBER)
-    // What the list's settings do not hold: the background picture, the bitmap sets and the
-    // icon strips.
-    wxBitmap m_backgroundBitmap;
-    wxStowletBitmapSet m_tabNormalBackground, m_tabHoverBackground, m_tabSelectedBackground;
-    wxString m_tabIconsPath;
-    int m_tabIconWidth = 16;
-    int m_tabIconHeight = 16;
-    std::vector<wxBitmap> m_tabIcons;
-    wxStowletBitmapSet m_itemNormalBackground, m_itemHoverBackground, m_itemSelectedBackground;
-    wxString m_itemIconsPath;
-    int m_itemIconWidth = 16;
-    int m_itemIconHeight = 16;
-    std::vector<wxBitmap> m_itemIcons;
-    wxStowletBitmapSet m_buttonNormalBackground, m_buttonHoverBackground,
-        m_buttonSelectedBackground;
-
-    wxBitmap m_caches[CacheCount];
+    // Everything else the control keeps: the settings, the interaction and drag state, the
+    // queued notifications, the deferred layout (controlimpl.h, internal). Owned; behind one
+    // pointer so that the class keeps its size as the library grows.
+    wxStowletInternal::ControlImpl* m_impl;
 
     wxDECLARE_DYNAMIC_CLASS(wxStowlet);
     wxDECLARE_EVENT_TABLE();

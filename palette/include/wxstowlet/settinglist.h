@@ -14,13 +14,13 @@
 
 // Calls X(Name, member, Kind, Default, Effect) for every setting.
 // Name: the setting, its getter GetName and setter SetName, and its name in skin files and on
-// the editor's sheet. member: the control's member m_member holding the value. Kind: the value,
-// one of Flag (bool), Number (int, in pixels), Choice (int, one of named values), Path (an image
-// path), Colour, Font, Pen (a colour kept as a 1-pixel solid pen). Default: the value of a new
-// control; a colour or font default may name background and font, the window's own colour and
-// font when the window is made. Effect: what the setter does after storing the value: Store
-// (nothing), Repaint, Tabs (re-places the captions), Items (re-places the captions and items),
-// or Own (a setter written by hand in appearance.cpp).
+// the editor's sheet. member: m_member, the member of the control's private state holding the
+// value. Kind: the value, one of Flag (bool), Number (int, in pixels), Choice (int, one of named
+// values), Path (an image path), Colour, Font, Pen (a colour kept as a 1-pixel solid pen).
+// Default: the value of a new control; a colour or font default may name background and font,
+// the window's own colour and font when the window is made. Effect: what the setter does after
+// storing the value: Store (nothing), Repaint, Tabs (re-places the captions), Items (re-places
+// the captions and items), or Own (a setter written by hand in appearance.cpp).
 #define WXSTOWLET_SETTINGS(X)                                                                      \
     X(Style, style, Choice, 0, Own)                                                                \
     X(Background, backgroundPath, Path, wxString(), Own)                                           \
@@ -63,25 +63,5 @@
     X(ButtonHoverColour, buttonHoverColour, Colour, background, Repaint)                           \
     X(ButtonSelectedColour, buttonSelectedColour, Colour, background, Repaint)                     \
     X(UseButtonBackground, useButtonBackground, Flag, false, Repaint)
-
-// The member declaration of one entry, for WXSTOWLET_SETTINGS: values of a kind that has a
-// constant default are initialised with it; colours, fonts and pens get theirs when the window
-// is made.
-#define WXSTOWLET_SETTING_MEMBER(Name, member, Kind, Default, Effect)                              \
-    WXSTOWLET_SETTING_MEMBER_##Kind(member, Default)
-// A Flag member.
-#define WXSTOWLET_SETTING_MEMBER_Flag(member, Default) bool m_##member = Default;
-// A Number member.
-#define WXSTOWLET_SETTING_MEMBER_Number(member, Default) int m_##member = Default;
-// A Choice member.
-#define WXSTOWLET_SETTING_MEMBER_Choice(member, Default) int m_##member = Default;
-// A Path member.
-#define WXSTOWLET_SETTING_MEMBER_Path(member, Default) wxString m_##member = Default;
-// A Colour member.
-#define WXSTOWLET_SETTING_MEMBER_Colour(member, Default) wxColour m_##member;
-// A Font member.
-#define WXSTOWLET_SETTING_MEMBER_Font(member, Default) wxFont m_##member;
-// A Pen member.
-#define WXSTOWLET_SETTING_MEMBER_Pen(member, Default) wxPen m_##member;
 
 #endif

@@ -22,6 +22,9 @@ class wxMouseEvent;
 class wxWindow;
 class wxStowlet;
 class wxStowletTab;
+namespace wxStowletInternal {
+struct TabImpl; // a tab's private state
+}
 
 // Tells queued notifications whether the object they name still exists: a shared flag that the
 // object clears when it is destroyed. (wxWeakRef would do the same, but it unlinks itself from
@@ -319,23 +322,6 @@ private:
     //@}
     void SetItemHover(int index, bool hover);
 
-    // What the items' rectangles are known to hold, so that layout can skip work already done:
-    // items [0, count) sit at the closed-form cell of their index moved down by dy, all of the
-    // given size. count 0 means nothing is known.
-    struct LayoutKey
-    {
-        int count = 0;
-        int style = 0;
-        int itemHeight = 0;
-        int perRow = 0;
-        int dy = 0;
-        wxSize size;
-    };
-    LayoutKey layoutKey;
-    // What every item's rect follows: scrolling and uniform resizes change it, not the items.
-    // Whatever puts an item into items makes its rect follow it (AddItem does: Follow).
-    wxToolObjectShift cellShift;
-
     int NormalStyle() const;
     // True when cells follow a closed form with y never decreasing (ItemHeight > 0).
     bool HasRegularCells() const;
@@ -358,11 +344,9 @@ private:
     void SelectNewItem(int index);
     void RefreshClient();
 
-    // What CaptionExtent measured last.
-    mutable wxString m_extentCaption;
-    mutable wxFont m_extentFont;
-    mutable double m_extentScale = 0;
-    mutable wxSize m_extent;
+    // The layout key, the cells' shift and CaptionExtent's cache (controlimpl.h, internal).
+    // Owned; behind one pointer so that the class keeps its size as the library grows.
+    wxStowletInternal::TabImpl* m_impl;
 };
 
 // The control's tabs, in display order (the control owns them).

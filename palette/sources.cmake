@@ -31,6 +31,12 @@ set(STOWLET_LIBRARY_SOURCES
   tab.cpp
   textlayouts.cpp
   toolobject.cpp)
+# The platform layer: one implementation of src/platform/platform.h per operating system.
+if(WIN32)
+  list(APPEND STOWLET_LIBRARY_SOURCES platform/win32.cpp)
+else()
+  list(APPEND STOWLET_LIBRARY_SOURCES platform/posix.cpp)
+endif()
 list(TRANSFORM STOWLET_LIBRARY_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/src/)
 
 # The installed interface (the XRC handler's header belongs to palette/xrc).

@@ -1,7 +1,9 @@
 // Dragging items out of the palette: the threshold, BEGIN_DRAG with its veto, the drop source
 // with the item's data and picture, and END_DRAG after the drop.
+#include <wx/cursor.h>
 #include <wx/dcmemory.h>
 #include <wx/dnd.h>
+#include <wx/icon.h>
 #include <wx/settings.h>
 #include <wx/weakref.h>
 
@@ -88,8 +90,13 @@ void wxStowlet::DragItemOut(wxStowletItem* item)
     std::shared_ptr<wxDataObject> data = begin.dragData;
     if (!data)
         data = std::make_shared<wxStowletItemDataObject>(*item, tabIndex, itemIndex);
+#ifdef __WXGTK__
     wxIcon picture;
     picture.CopyFromBitmap(DragImage(*this, *item));
+#else
+    // Elsewhere a drag shows cursors, not an icon: the item's picture becomes one.
+    const wxCursor picture(DragImage(*this, *item).ConvertToImage());
+#endif
     wxDropSource source(*data, this, picture, picture, picture);
     // The drag loop takes the button's release: the item ends its press here instead.
     wxToolObjectRef<wxStowletItem> dragged(item);

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <new>
 
-#include <sys/mman.h>
+#include "platform/platform.h"
 
 namespace {
 
@@ -39,21 +39,13 @@ size_t Rounded(size_t size) { return (size + kAlign - 1) / kAlign * kAlign; }
 
 bool FromPool(size_t size) { return kUsePool && size > 0 && size <= kLargest; }
 
-// A fresh block aligned to its own size: map twice the size and unmap the ends.
+// A fresh block aligned to its own size.
 Block* MapBlock()
 {
-    void* mapped
-        = mmap(nullptr, 2 * kBlockSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
+    void* memory = wxStowletPlatform::AllocateAlignedBlock(kBlockSize);
+    if (!memory)
         throw std::bad_alloc();
-    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
-    const uintptr_t aligned = (start + kBlockSize - 1) & ~uintptr_t(kBlockSize - 1);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    const uintptr_t tail = aligned + kBlockSize;
-    if (start + 2 * kBlockSize > tail)
-        munmap(reinterpret_cast<void*>(tail), start + 2 * kBlockSize - tail);
-    Block* block = reinterpret_cast<Block*>(aligned);
+    Block* block = static_cast<Block*>(memory);
     block->live = 0;
     block->used = kHeader;
     return block;
@@ -86,7 +78,7 @@ public:
         if (block == m_current)
             block->used = kHeader;
         else
-            munmap(block, kBlockSize);
+            wxStowletPlatform::FreeAlignedBlock(block, kBlockSize);
     }
 
 private:

@@ -32,6 +32,11 @@ bool StowletReadFile(
 // write is refused, as writing it in place would be. On any failure the temporary file is
 // removed, the error is logged and false is returned. Without unnamed, a named temporary file is
 // used as on a file system that has no unnamed files.
+// On Windows the data goes to a named temporary file of the same name pattern, flushed
+// (FlushFileBuffers), then put in place by ReplaceFileW over an existing file (which keeps its
+// attributes and security) or MoveFileExW with write-through for a new one, retried for about a
+// second while another process holds the file; a read-only file is refused; links are followed
+// to an existing file only; unnamed has no effect.
 bool StowletWriteFileAtomically(
     const wxString& path, const void* data, size_t size, bool unnamed = true);
 

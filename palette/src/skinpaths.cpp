@@ -3,13 +3,12 @@
 // symbolic links resolved (an image path may name a file that is missing).
 #include "skinpaths.h"
 
-#include <climits>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+
+#include "platform/platform.h"
 
 namespace wxStowletInternal {
 
@@ -22,9 +21,8 @@ bool IsAbsolutePath(const wxString& path) { return path.StartsWith("/"); }
 // The folder with its symbolic links resolved, or unchanged when it does not exist.
 wxString ResolvedFolder(const wxString& folder)
 {
-    std::unique_ptr<char, decltype(&std::free)> real(
-        realpath(folder.fn_str(), nullptr), &std::free);
-    return real ? wxString(real.get(), *wxConvFileName) : folder;
+    wxString resolved;
+    return wxStowletPlatform::ResolvePath(folder, resolved) ? resolved : folder;
 }
 
 // Appends the components of path to parts, "." dropped and ".." climbing (never above the root).

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -359,10 +360,30 @@ bool XpmExtent(const std::vector<std::string>& strings, Extent& e)
     return true;
 }
 
+// A host need not register image formats for its skins: the readers of the formats accepted here
+// that it has not registered are added (after its own, so its choices keep their precedence).
+// The toolkit's wxInitAllImageHandlers() registers these and more, and skips any already there.
+void RegisterAcceptedReaders()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_BMP))
+        wxImage::AddHandler(new wxBMPHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
+        wxImage::AddHandler(new wxICOHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_CUR))
+        wxImage::AddHandler(new wxCURHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM))
+        wxImage::AddHandler(new wxXPMHandler);
+}
+
 // The handler the toolkit's automatic detection would pick: the first registered one that
 // recognises the data.
 wxImageHandler* FindReader(wxInputStream& stream)
 {
+    RegisterAcceptedReaders();
     for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node;
          node = node->GetNext()) {
         wxImageHandler* handler = static_cast<wxImageHandler*>(node->GetData());

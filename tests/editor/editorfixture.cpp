@@ -20,6 +20,8 @@ void EditorTest::SetUp()
     StowletTestFrame::askCopyPictures = [](wxWindow*) { return false; };
     StowletTestFrame::reportError
         = [this](wxWindow*, const wxString& message) { errors.push_back(message); };
+    StowletTestFrame::reportNote
+        = [this](wxWindow*, const wxString& message) { notes.push_back(message); };
     frame = new StowletTestFrame(nullptr);
     frame->Show(true);
     ASSERT_TRUE(RunLoopUntil([&] { return palette()->IsShownOnScreen(); }));
@@ -34,6 +36,7 @@ void EditorTest::TearDown()
     StowletTestFrame::askSaveChanges = &StowletTestFrame::AskSaveChanges;
     StowletTestFrame::askCopyPictures = &StowletTestFrame::AskCopyPictures;
     StowletTestFrame::reportError = &StowletTestFrame::ShowError;
+    StowletTestFrame::reportNote = &StowletTestFrame::ShowNote;
     if (frame)
         DestroyNow(frame);
     frame = nullptr;

@@ -47,6 +47,8 @@ protected:
     wxString startDir;
     // Every message the frame showed the user, in order (no box is shown in the tests).
     std::vector<wxString> errors;
+    std::vector<wxString> notes; // the remarks it made after a success
+
     // The questions the frame asked about unsaved changes, each answered by changesAnswer.
     int changesAsked = 0;
     int changesAnswer = wxID_NO;

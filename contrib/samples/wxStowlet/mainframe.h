@@ -98,6 +98,9 @@ public:
     using ErrorReporter = std::function<void(wxWindow* parent, const wxString& message)>;
     static void ShowError(wxWindow* parent, const wxString& message);
     static ErrorReporter reportError;
+    // Tells the user something that went well with a remark (what a copy left alone).
+    static void ShowNote(wxWindow* parent, const wxString& message);
+    static ErrorReporter reportNote;
 
     // The file "Save log..." writes, or nothing when cancelled; a test may replace it.
     static std::optional<wxString> ShowSaveLogDialog(wxWindow* parent);
@@ -176,7 +179,11 @@ private:
     // rows unmarked, the title and status bar following.
     void BecomeSkinFile(const wxString& path);
     bool SaveSkinAs();
-    void CopyPicturesNextTo(const wxString& fileName);
+    // Copies the pictures next to fileName and saves the skin there naming the copies, as one
+    // step; on failure the folder and the shown skin are as before.
+    bool SaveSkinWithCopies(const wxString& fileName);
+    // Writes the shown skin to path (absolute); a message on failure.
+    bool WriteSkin(const wxString& path);
 
     SkinState m_startupSkin; // what "New skin" goes back to
     SkinHistory* m_history = nullptr;

@@ -23,6 +23,7 @@
 
 #include "contentcommands.h"
 #include "mainframe.h"
+#include "picturecopies.h"
 #include "skinhistory.h"
 #include "skinpreview.h"
 
@@ -99,26 +100,6 @@ wxString DisplayName(const wxString& fileName)
     return fileName.empty() ? wxString(_("Untitled")) : wxFileName(fileName).GetFullName();
 }
 
-// A picture's name in its new folder: its own name, or with "-2", "-3"... before the
-// extension when another picture of that name is already there.
-wxString FreeNameIn(const wxString& folder, const wxString& source)
-{
-    wxFileName name(folder, wxFileName(source).GetFullName());
-    const wxString stem = name.GetName();
-    for (int n = 2; name.FileExists(); ++n) {
-        if (wxFileName(source).SameAs(name))
-            break;
-        // The same bytes under the same name need no second copy.
-        std::ifstream a(source.fn_str(), std::ios::binary),
-            b(name.GetFullPath().fn_str(), std::ios::binary);
-        if (std::string(std::istreambuf_iterator<char>(a), {})
-            == std::string(std::istreambuf_iterator<char>(b), {}))
-            break;
-        name.SetName(wxString::Format("%s-%d", stem, n));
-    }
-    return name.GetFullName();
-}
-
 } // namespace
 
 // ---- dialogs and questions (replaceable by tests) -------------------------------------------
@@ -132,6 +113,7 @@ StowletTestFrame::ChangesQuestion StowletTestFrame::askSaveChanges
 StowletTestFrame::CopyQuestion StowletTestFrame::askCopyPictures
     = &StowletTestFrame::AskCopyPictures;
 StowletTestFrame::ErrorReporter StowletTestFrame::reportError = &StowletTestFrame::ShowError;
+StowletTestFrame::ErrorReporter StowletTestFrame::reportNote = &StowletTestFrame::ShowNote;
 
 wxFileDialog* StowletTestFrame::CreateSkinFileDialog(wxWindow* parent)
 {
@@ -226,6 +208,11 @@ bool StowletTestFrame::AskCopyPictures(wxWindow*) { return g_copyPicturesChecked
 void StowletTestFrame::ShowError(wxWindow* parent, const wxString& message)
 {
     wxMessageBox(message, _("wxStowlet SkinEditor"), wxOK | wxICON_ERROR, parent);
+}
+
+void StowletTestFrame::ShowNote(wxWindow* parent, const wxString& message)
+{
+    wxMessageBox(message, _("wxStowlet SkinEditor"), wxOK | wxICON_INFORMATION, parent);
 }
 
 // ---- the document's state -------------------------------------------------------------------
@@ -397,9 +384,8 @@ void StowletTestFrame::OnNewSkin(wxCommandEvent&)
 
 // ---- saving ----------------------------------------------------------------------------------
 
-bool StowletTestFrame::SaveSkinTo(const wxString& fileName)
+bool StowletTestFrame::WriteSkin(const wxString& path)
 {
-    const wxString path = wxFileName(fileName).GetAbsolutePath();
     bool saved;
     wxString details;
     {
@@ -407,12 +393,25 @@ bool StowletTestFrame::SaveSkinTo(const wxString& fileName)
         saved = m_palette->SaveSkin(path);
         details = log.Text();
     }
-    if (!saved) {
+    if (!saved)
         reportError(this,
             wxString::Format(_("Cannot save the skin to \"%s\": the file cannot be written.\n%s"),
                 path, details));
+    return saved;
+}
+
+bool StowletTestFrame::SaveSkinTo(const wxString& fileName)
+{
+    const wxString path = wxFileName(fileName).GetAbsolutePath();
+    if (IsPictureOf(CaptureSkin(*m_palette), path)) {
+        reportError(this,
+            wxString::Format(
+                _("Cannot save the skin to \"%s\": the file is one of the skin's pictures."),
+                path));
         return false;
     }
+    if (!WriteSkin(path))
+        return false;
     m_history->MarkSavedTo(path);
     BecomeSkinFile(path);
     return true;
@@ -424,8 +423,48 @@ bool StowletTestFrame::SaveSkinAs()
     if (!path)
         return false;
     if (askCopyPictures(this))
-        CopyPicturesNextTo(*path);
+        return SaveSkinWithCopies(*path);
     return SaveSkinTo(*path);
+}
+
+bool StowletTestFrame::SaveSkinWithCopies(const wxString& fileName)
+{
+    const wxString path = wxFileName(fileName).GetAbsolutePath();
+    const SkinState before = CaptureSkin(*m_palette);
+    if (IsPictureOf(before, path)) {
+        reportError(this,
+            wxString::Format(
+                _("Cannot save the skin to \"%s\": the file is one of the skin's pictures."),
+                path));
+        return false;
+    }
+    PictureCopies copies(path);
+    SkinState after = before;
+    wxString error;
+    if (!copies.CopyInto(after, error)) {
+        reportError(this,
+            wxString::Format(
+                _("Cannot save the skin to \"%s\" with its pictures: %s."), path, error));
+        return false;
+    }
+    // The control names the copies only while it writes them; a failure puts back the skin
+    // as it was, and the copies are taken back with copies.
+    RestoreSkin(after);
+    if (!WriteSkin(path)) {
+        RestoreSkin(before);
+        return false;
+    }
+    copies.Commit();
+    m_history->SubmitOpening(
+        new SkinChangeCommand(this, _("Save skin as"), before, CaptureSkin(*m_palette)), path,
+        false);
+    BecomeSkinFile(path);
+    if (!copies.Skipped().empty())
+        reportNote(this,
+            wxString::Format(_("The skin was saved to \"%s\". These are not regular files and "
+                               "were left alone; the pictures were copied under other names:\n%s"),
+                path, wxJoin(copies.Skipped(), '\n', 0)));
+    return true;
 }
 
 void StowletTestFrame::OnSaveSkin(wxCommandEvent&)
@@ -438,41 +477,6 @@ void StowletTestFrame::OnSaveSkin(wxCommandEvent&)
 }
 
 void StowletTestFrame::OnSaveSkinAs(wxCommandEvent&) { SaveSkinAs(); }
-
-// Each picture the skin names is copied into the new file's folder and named there by its plain
-// file name; the control then holds those names against that folder. A picture that cannot be
-// copied keeps its path (the saved file still names it), with a warning.
-void StowletTestFrame::CopyPicturesNextTo(const wxString& fileName)
-{
-    const wxString folder = wxFileName(wxFileName(fileName).GetAbsolutePath()).GetPath();
-    if (!wxDirExists(folder))
-        return;
-    const SkinState before = CaptureSkin(*m_palette);
-    SkinState after = before;
-    after.folder = folder;
-    after.ForEachPath([&](wxString& path) {
-        if (path.empty())
-            return;
-        wxFileName source(path);
-        source.MakeAbsolute(before.folder);
-        const wxString from = source.GetFullPath();
-        if (!source.FileExists()) {
-            // Missing already: named absolutely, as it was meant from the old folder.
-            path = from;
-            return;
-        }
-        const wxString name = FreeNameIn(folder, from);
-        const wxString to = folder + "/" + name;
-        if (wxFileName(from).SameAs(wxFileName(to)) || wxFileExists(to) || wxCopyFile(from, to))
-            path = name;
-        else {
-            wxLogWarning(_("Cannot copy the picture \"%s\" to \"%s\"."), from, to);
-            path = from;
-        }
-    });
-    RestoreSkin(after);
-    RecordSkinChange(_("Copy pictures"), before);
-}
 
 // ---- undo and redo ---------------------------------------------------------------------------
 

@@ -1,18 +1,23 @@
-// The skin editor's application object: registers the image formats skins use, reads the
-// command line (an optional skin file to open), opens the frame.
+// The skin editor's application object: takes the user's locale and translations, registers the
+// image formats skins use, reads the command line (an optional skin file to open), opens the
+// frame.
 #include <wx/app.h>
 #include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/stdpaths.h>
 
 #include "mainframe.h"
+#include "translations.h"
 
 class MyApp : public wxApp
 {
 public:
     bool OnInit() override
     {
+        // First, so that the command line's help and errors are translated too.
+        SetUpTranslations(CatalogFolders(wxStandardPaths::Get().GetExecutablePath()));
         if (!wxApp::OnInit()) // parses the command line
             return false;
         wxImage::AddHandler(new wxXPMHandler);

@@ -13,9 +13,9 @@ wxPG_IMPLEMENT_PROPERTY_CLASS(wxToolObjectBackgroundInfoProperty, wxPGProperty, 
 {
     // The value is stored first; the children are made from it.
     m_value = WXVARIANT(value);
-    AddPrivateChild(new wxBitmapSetInfoProperty("Normal", wxPG_LABEL, value.Normal));
-    AddPrivateChild(new wxBitmapSetInfoProperty("Hover", wxPG_LABEL, value.Hover));
-    AddPrivateChild(new wxBitmapSetInfoProperty("Selected", wxPG_LABEL, value.Selected));
+    AddPrivateChild(new wxBitmapSetInfoProperty(_("Normal"), "Normal", value.Normal));
+    AddPrivateChild(new wxBitmapSetInfoProperty(_("Hover"), "Hover", value.Hover));
+    AddPrivateChild(new wxBitmapSetInfoProperty(_("Selected"), "Selected", value.Selected));
 }
 
 wxToolObjectBackgroundInfoProperty::~wxToolObjectBackgroundInfoProperty() = default;

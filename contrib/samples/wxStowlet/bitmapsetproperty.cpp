@@ -56,9 +56,9 @@ wxPG_IMPLEMENT_PROPERTY_CLASS(wxBitmapSetInfoProperty, wxPGProperty, TextCtrl)
 {
     // The value is stored first; the children are made from it.
     m_value = WXVARIANT(value);
-    AddPrivateChild(new wxAdvImageFileProperty("Left", wxPG_LABEL, value.Left));
-    AddPrivateChild(new wxAdvImageFileProperty("Middle", wxPG_LABEL, value.Middle));
-    AddPrivateChild(new wxAdvImageFileProperty("Right", wxPG_LABEL, value.Right));
+    AddPrivateChild(new wxAdvImageFileProperty(_("Left"), "Left", value.Left));
+    AddPrivateChild(new wxAdvImageFileProperty(_("Middle"), "Middle", value.Middle));
+    AddPrivateChild(new wxAdvImageFileProperty(_("Right"), "Right", value.Right));
 }
 
 wxBitmapSetInfoProperty::~wxBitmapSetInfoProperty() = default;

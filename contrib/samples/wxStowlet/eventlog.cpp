@@ -45,7 +45,7 @@ void StowletTestFrame::LogLine(std::initializer_list<wxString> pieces)
 {
     for (const wxString& piece : pieces)
         Log(piece);
-    Log(_("\r\n"));
+    Log("\r\n"); // a line end is no text to translate
 }
 
 void StowletTestFrame::RequestPanelSync()
@@ -117,7 +117,7 @@ void StowletTestFrame::OnLogMenu(wxContextMenuEvent&)
 void StowletTestFrame::OnLogClear(wxCommandEvent&)
 {
     m_pendingLog.clear();
-    m_log->SetValue(_("LOG Messages:\r\n"));
+    m_log->SetValue(_("LOG Messages:") + "\r\n");
 }
 
 void StowletTestFrame::OnLogSave(wxCommandEvent&)
@@ -270,12 +270,12 @@ void StowletTestFrame::OnItemsSwapped(wxStowletEvent& event)
 void StowletTestFrame::OnSkinLoaded(wxStowletEvent&)
 {
     RequestPanelSync();
-    Log(_("SKIN_LOADED\r\n"));
+    Log(_("SKIN_LOADED") + "\r\n");
     // The only path by which a loaded skin reaches the sheet (and the "Toggle skin" box).
     UpdatePropertyGrid();
 }
 
-void StowletTestFrame::OnSkinSaved(wxStowletEvent&) { Log(_("SKIN_SAVED\r\n")); }
+void StowletTestFrame::OnSkinSaved(wxStowletEvent&) { Log(_("SKIN_SAVED") + "\r\n"); }
 
 // ---- dragging ------------------------------------------------------------------------------
 

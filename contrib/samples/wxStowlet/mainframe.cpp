@@ -182,7 +182,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     commandPanel->SetScrollRate(0, 10);
     m_commandPanel = commandPanel;
     CreateCommandPanel(m_commandPanel);
-    m_log = new wxTextCtrl(this, ID_LOG, _("LOG Messages:\r\n"), wxDefaultPosition,
+    m_log = new wxTextCtrl(this, ID_LOG, _("LOG Messages:") + "\r\n", wxDefaultPosition,
         wxSize(350, 100), wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "text");
     SetInitialRanges();
 
@@ -211,7 +211,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_manager.AddPane(sheetPanel,
         wxAuiPaneInfo()
             .Name("Properties")
-            .Caption("Properties")
+            .Caption(_("Properties"))
             .Left()
             .Layer(1)
             .Position(1)
@@ -221,7 +221,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_manager.AddPane(m_log,
         wxAuiPaneInfo()
             .Name("Event LOG")
-            .Caption("Event LOG")
+            .Caption(_("Event LOG"))
             .Bottom()
             .Layer(1)
             .Position(1)
@@ -229,7 +229,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_manager.AddPane(palettePanel,
         wxAuiPaneInfo()
             .Name("Stowlet")
-            .Caption("Stowlet")
+            .Caption(_("Stowlet"))
             .Right()
             .Layer(1)
             .Position(1)
@@ -242,7 +242,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_manager.AddPane(m_canvas,
         wxAuiPaneInfo()
             .Name("Canvas")
-            .Caption("Canvas")
+            .Caption(_("Canvas"))
             .Bottom()
             .Layer(1)
             .Position(0)

@@ -205,9 +205,9 @@ const Setting kSettings[] = {
             c.SetBackgroundColour(ColourOf(v));
             RepaintAll(c);
         } },
-    BACKGROUND("Tab Background", Tab),
-    BACKGROUND("Item Background", Item),
-    BACKGROUND("Button Background", Button),
+    BACKGROUND(wxTRANSLATE("Tab Background"), Tab),
+    BACKGROUND(wxTRANSLATE("Item Background"), Item),
+    BACKGROUND(wxTRANSLATE("Button Background"), Button),
 };
 
 #undef LIST_ROW
@@ -232,20 +232,20 @@ struct Category
 
 // The grid sorts what it shows; this is only the order of appending.
 const Category kLayout[] = {
-    { "Appearance",
+    { wxTRANSLATE("Appearance"),
         { "Style", "ItemsTransparent", "SelectedItemTransparent", "UseBackground", "UseStdArrows",
             "PreDrawBackgrounds", "SelectNewTab", "ShowSelectionAlways", "BackgroundColour",
             "BorderHighlightColour", "BorderShadowColour", "Background" } },
-    { "Items",
+    { wxTRANSLATE("Items"),
         { "Item Background", "ItemNormalFont", "ItemHoverFont", "ItemSelectedFont",
             "ItemTextColour", "ItemHeight", "ItemSpacing", "ItemCaptionSpacing", "ItemNormalColour",
             "ItemHoverColour", "ItemSelectedColour", "UseItemNormalBackground",
             "UseItemHoverBackground", "UseItemSelectedBackground" } },
-    { "Tabs",
+    { wxTRANSLATE("Tabs"),
         { "Tab Background", "TabNormalFont", "TabHoverFont", "TabSelectedFont", "TabTextColour",
             "TabHeight", "TabSpacing", "TabCaptionSpacing", "TabNormalColour", "TabHoverColour",
             "TabSelectedColour", "UseTabBackground" } },
-    { "Buttons",
+    { wxTRANSLATE("Buttons"),
         { "Button Background", "ButtonNormalColour", "ButtonHoverColour", "ButtonSelectedColour",
             "UseButtonBackground" } },
 };
@@ -271,7 +271,7 @@ wxPGProperty* CreateRow(const Setting& setting)
     case Kind::Image:
         return new wxAdvImageFileProperty(name, name);
     case Kind::Background:
-        return new wxToolObjectBackgroundInfoProperty(name, name);
+        return new wxToolObjectBackgroundInfoProperty(wxGetTranslation(name), name);
     }
     return nullptr;
 }

@@ -29,7 +29,7 @@
 
 namespace {
 
-const char* const kSkinWildcard = "wxStowlet XML Skin-files (*.xml)|*.xml";
+const char* const kSkinWildcard = wxTRANSLATE("wxStowlet XML Skin-files (*.xml)|*.xml");
 
 // Collects what the control logs during one call, so that a failure is reported once, in one
 // message that names the file, instead of as a row of toolkit boxes.

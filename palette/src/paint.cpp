@@ -118,21 +118,7 @@ void DrawArrow(wxDC& dc, int direction, const wxRect& a)
     }
 }
 
-// Draws text at (x, y) in the DC's font and text colour. A DC drawing through a graphics context
-// measures every string again after drawing it, only to track its bounding box, which painting
-// never reads; the context itself draws the same pixels without that, and from a layout kept
-// since an earlier paint it need not shape the text again either.
-void DrawText(wxDC& dc, const wxString& text, int x, int y)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT
-        && dc.GetLogicalFunction() == wxCOPY) {
-        if (!StowletDrawKeptText(*gc, dc.GetFont(), dc.GetTextForeground(), text, x, y))
-            gc->DrawText(text, x, y);
-    } else {
-        dc.DrawText(text, x, y);
-    }
-}
+void DrawText(wxDC& dc, const wxString& text, int x, int y) { StowletDrawText(dc, text, x, y); }
 
 // --- background ------------------------------------------------------------------------------
 

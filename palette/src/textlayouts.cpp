@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/module.h>
 
@@ -243,6 +244,35 @@ bool StowletKeptTextExtent(
     (void)gc, (void)font, (void)text, (void)extent;
     return false;
 #endif
+}
+
+void StowletDrawText(wxDC& dc, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT
+        || dc.GetLogicalFunction() != wxCOPY) {
+        dc.DrawText(text, x, y);
+        return;
+    }
+    const bool mirrored = dc.GetLayoutDirection() == wxLayout_RightToLeft;
+    if (mirrored) {
+        // Mirrored once more about the text's own box, whose width is a whole number of pixels
+        // so that the glyphs fall on the pixel grid as they do left to right.
+        wxSize extent;
+        if (!StowletKeptTextExtent(*gc, dc.GetFont(), text, extent)) {
+            wxDouble width = 0, height = 0;
+            gc->GetTextExtent(text, &width, &height);
+            extent.x = int(std::ceil(width));
+        }
+        gc->PushState();
+        gc->Translate(x + extent.x, y);
+        gc->Scale(-1, 1);
+        x = y = 0;
+    }
+    if (!StowletDrawKeptText(*gc, dc.GetFont(), dc.GetTextForeground(), text, x, y))
+        gc->DrawText(text, x, y);
+    if (mirrored)
+        gc->PopState();
 }
 
 size_t StowletKeptTextCount()

@@ -16,6 +16,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxDC;
 class wxGraphicsContext;
 
 namespace wxStowletInternal {
@@ -36,6 +37,13 @@ bool StowletDrawKeptText(wxGraphicsContext& gc, const wxFont& font, const wxColo
 // on the kept layout. False (extent untouched) as for StowletDrawKeptText.
 bool StowletKeptTextExtent(
     wxGraphicsContext& gc, const wxFont& font, const wxString& text, wxSize& extent);
+
+// Draws text at (x, y) in the DC's font and text colour, as dc.DrawText would, from a kept layout
+// where it can. A DC drawing through a graphics context measures every string again after
+// drawing it, only to track its bounding box, which painting never reads; the context itself
+// draws the same pixels without that. In a right-to-left DC the text keeps the place the mirrored
+// layout gives it but reads as written: the DC mirrors its context, glyphs too.
+void StowletDrawText(wxDC& dc, const wxString& text, int x, int y);
 
 // The number of layouts kept now (for tests of the bound).
 size_t StowletKeptTextCount();

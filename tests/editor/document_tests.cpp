@@ -320,8 +320,15 @@ TEST_F(DocumentTest, NewSkinGoesBackToTheStartUpLookAndRevertRereadsTheFile)
     Edit("TabHeight", 50L);
     frame->GetMenuBar()->UpdateMenus();
     EXPECT_TRUE(frame->GetMenuBar()->FindItem(wxID_REVERT_TO_SAVED)->IsEnabled());
+    // Revert asks whether to drop the changes, never whether to save them first.
+    revertAnswer = false;
     ChooseMenu(wxID_REVERT_TO_SAVED);
-    EXPECT_EQ(changesAsked, 1);
+    EXPECT_EQ(palette()->GetTabHeight(), 50) << "cancelled";
+    revertAnswer = true;
+    ChooseMenu(wxID_REVERT_TO_SAVED);
+    EXPECT_EQ(changesAsked, 0);
+    EXPECT_EQ(
+        revertQuestions, std::vector<wxString>(2, wxString(STOWLET_RES_DIR "/skins/midnight.xml")));
     EXPECT_NE(palette()->GetTabHeight(), 50);
     EXPECT_FALSE(frame->IsModified());
     ChooseMenu(wxID_NEW);

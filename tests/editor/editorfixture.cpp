@@ -18,6 +18,10 @@ void EditorTest::SetUp()
         return changesAnswer;
     };
     StowletTestFrame::askCopyPictures = [](wxWindow*) { return false; };
+    StowletTestFrame::askRevert = [this](wxWindow*, const wxString& fileName) {
+        revertQuestions.push_back(fileName);
+        return revertAnswer;
+    };
     StowletTestFrame::reportError
         = [this](wxWindow*, const wxString& message) { errors.push_back(message); };
     StowletTestFrame::reportNote
@@ -35,6 +39,7 @@ void EditorTest::TearDown()
     StowletTestFrame::chooseSaveFile = &StowletTestFrame::ShowSaveSkinDialog;
     StowletTestFrame::askSaveChanges = &StowletTestFrame::AskSaveChanges;
     StowletTestFrame::askCopyPictures = &StowletTestFrame::AskCopyPictures;
+    StowletTestFrame::askRevert = &StowletTestFrame::AskRevert;
     StowletTestFrame::reportError = &StowletTestFrame::ShowError;
     StowletTestFrame::reportNote = &StowletTestFrame::ShowNote;
     if (frame)

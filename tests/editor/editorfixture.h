@@ -52,6 +52,9 @@ protected:
     // The questions the frame asked about unsaved changes, each answered by changesAnswer.
     int changesAsked = 0;
     int changesAnswer = wxID_NO;
+    // The files Revert asked about, each answered by revertAnswer (true: Revert).
+    std::vector<wxString> revertQuestions;
+    bool revertAnswer = true;
     size_t logMark = 0;
 };
 

@@ -332,19 +332,6 @@ wxStowletItem MakeItem(const ObjectCopy& copy)
     return item;
 }
 
-// Moves the last tab to index by swapping it forward.
-void MoveLastTabTo(wxStowlet& palette, int index)
-{
-    for (int i = palette.GetTabCount() - 1; i > index && i > 0; --i)
-        palette.SwapTabs(i - 1, i);
-}
-
-void MoveLastItemTo(wxStowletTab& tab, int index)
-{
-    for (int i = tab.GetItemCount() - 1; i > index && i > 0; --i)
-        tab.SwapItems(i - 1, i);
-}
-
 } // namespace
 
 void StowletTestFrame::RecordTabAdded(wxStowletTab* tab)
@@ -497,7 +484,7 @@ void StowletTestFrame::OnDeleteTab(wxCommandEvent&)
                 again->SetWindow(kept->window);
                 kept->waiting = false;
             }
-            MoveLastTabTo(*m_palette, index);
+            MoveOwnTab(m_palette->GetTabCount() - 1, index, true);
             *ref = again;
         });
 }
@@ -563,12 +550,88 @@ void StowletTestFrame::DeleteItemUndoably(wxStowletTab* tab, int index)
                     owner->DeleteItem(owner->GetItemIndex(again));
             }
         },
-        [tabRef, ref, copy, index] {
+        [this, tabRef, ref, copy, index] {
             if (wxStowletTab* owner = *tabRef) {
-                *ref = owner->GetItem(owner->AddItem(MakeItem(copy)));
-                MoveLastItemTo(*owner, index);
+                // Back in its place in one move whose line the ITEM_ADDED line stands for.
+                const int added = owner->AddItem(MakeItem(copy));
+                *ref = owner->GetItem(added);
+                const int t = m_palette->GetTabIndex(owner);
+                if (added >= 0 && added != index)
+                    MoveOwnItem(t, added, t, index, true);
             }
         });
+}
+
+// ---- moves --------------------------------------------------------------------------------
+
+bool StowletTestFrame::MoveOwnItem(int fromTab, int fromIndex, int toTab, int toIndex, bool quiet)
+{
+    if (!m_palette->MoveItem(fromTab, fromIndex, toTab, toIndex))
+        return false;
+    m_ownMoves.push_back(quiet);
+    return true;
+}
+
+bool StowletTestFrame::MoveOwnTab(int from, int to, bool quiet)
+{
+    if (!m_palette->MoveTab(from, to))
+        return false;
+    m_ownMoves.push_back(quiet);
+    return true;
+}
+
+bool StowletTestFrame::NoteMove(const wxStowletEvent& event)
+{
+    if (!m_ownMoves.empty()) {
+        const bool quiet = m_ownMoves.front();
+        m_ownMoves.pop_front();
+        return !quiet;
+    }
+    if (event.GetEventType() == wxEVT_STOWLET_TAB_MOVED)
+        RecordTabMove(event);
+    else
+        RecordItemMove(event);
+    return true;
+}
+
+void StowletTestFrame::RecordItemMove(const wxStowletEvent& event)
+{
+    wxStowletTab* from = m_palette->GetTab(event.GetFromTabIndex());
+    wxStowletTab* to = event.GetTab();
+    wxStowletItem* item = event.GetItem();
+    if (!from || !to || !item || (from == to && event.GetSecondIndex() == event.GetIndex()))
+        return;
+    ItemRef ref = std::make_shared<wxWeakRef<wxStowletItem>>(item);
+    TabRef fromRef = std::make_shared<wxWeakRef<wxStowletTab>>(from);
+    TabRef toRef = std::make_shared<wxWeakRef<wxStowletTab>>(to);
+    // From wherever the item is now to the place it had before or after the drag.
+    auto moveTo = [this, ref](TabRef tab, int index) {
+        return [this, ref, tab, index] {
+            wxStowletItem* moved = *ref;
+            wxStowletTab* target = *tab;
+            wxStowletTab* owner = moved ? moved->GetParentTab() : nullptr;
+            if (owner && target)
+                MoveOwnItem(m_palette->GetTabIndex(owner), owner->GetItemIndex(moved),
+                    m_palette->GetTabIndex(target), index, false);
+        };
+    };
+    RecordContentChange(
+        _("Move item"), moveTo(toRef, event.GetIndex()), moveTo(fromRef, event.GetSecondIndex()));
+}
+
+void StowletTestFrame::RecordTabMove(const wxStowletEvent& event)
+{
+    wxStowletTab* tab = event.GetTab();
+    if (!tab || event.GetSecondIndex() == event.GetIndex())
+        return;
+    TabRef ref = std::make_shared<wxWeakRef<wxStowletTab>>(tab);
+    auto moveTo = [this, ref](int index) {
+        return [this, ref, index] {
+            if (wxStowletTab* moved = *ref)
+                MoveOwnTab(m_palette->GetTabIndex(moved), index, false);
+        };
+    };
+    RecordContentChange(_("Move tab"), moveTo(event.GetIndex()), moveTo(event.GetSecondIndex()));
 }
 
 // ---- stowlet group -------------------------------------------------------------------------

@@ -339,6 +339,8 @@ void StowletTestFrame::OnItemMoved(wxStowletEvent& event)
 {
     // Tab counts change with a move between tabs: the panel's ranges follow.
     RequestPanelSync();
+    if (!NoteMove(event))
+        return;
     Log(_("ITEM_MOVED: "));
     const wxStowletTab* to = event.GetTab();
     const wxStowletItem* item = event.GetItem();
@@ -355,6 +357,8 @@ void StowletTestFrame::OnItemMoved(wxStowletEvent& event)
 void StowletTestFrame::OnTabMoved(wxStowletEvent& event)
 {
     RequestPanelSync();
+    if (!NoteMove(event))
+        return;
     Log(_("TAB_MOVED: "));
     const wxStowletTab* tab = event.GetTab();
     if (!tab) {

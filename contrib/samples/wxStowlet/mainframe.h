@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -89,6 +90,10 @@ public:
     using ChangesQuestion = std::function<int(wxWindow* parent, const wxString& fileName)>;
     static int AskSaveChanges(wxWindow* parent, const wxString& fileName);
     static ChangesQuestion askSaveChanges;
+    // The answer to "Revert unsaved changes to NAME?": true for Revert, false for Cancel.
+    using RevertQuestion = std::function<bool(wxWindow* parent, const wxString& fileName)>;
+    static bool AskRevert(wxWindow* parent, const wxString& fileName);
+    static RevertQuestion askRevert;
     // Whether "Save skin as..." copies the skin's pictures next to the new file: by default the
     // answer of the save dialog's check box.
     using CopyQuestion = std::function<bool(wxWindow* parent)>;
@@ -232,6 +237,16 @@ private:
     void RecordContentChange(
         const wxString& name, std::function<void()> redo, std::function<void()> undo);
     void RecordTabAdded(wxStowletTab* tab);
+    // Moves made by the editor itself (undo and redo of a move, a deleted object put back):
+    // their notifications are not recorded as steps again, and a quiet one's is not logged.
+    bool MoveOwnItem(int fromTab, int fromIndex, int toTab, int toIndex, bool quiet);
+    bool MoveOwnTab(int from, int to, bool quiet);
+    // For a move's notification: records a move the editor did not make (a drag) as an
+    // undoable step; false when its line is not to be written.
+    bool NoteMove(const wxStowletEvent& event);
+    void RecordItemMove(const wxStowletEvent& event);
+    void RecordTabMove(const wxStowletEvent& event);
+    std::deque<bool> m_ownMoves; // the editor's own moves whose notifications are still queued
     void RecordItemAdded(wxStowletTab* tab, int index);
     void RenameObject(wxToolObject* object, const wxString& caption);
     // Notices when an in-place caption edit has ended (the control sends no notification):

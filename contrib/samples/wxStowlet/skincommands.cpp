@@ -110,6 +110,7 @@ StowletTestFrame::SkinFileChooser StowletTestFrame::chooseSaveFile
     = &StowletTestFrame::ShowSaveSkinDialog;
 StowletTestFrame::ChangesQuestion StowletTestFrame::askSaveChanges
     = &StowletTestFrame::AskSaveChanges;
+StowletTestFrame::RevertQuestion StowletTestFrame::askRevert = &StowletTestFrame::AskRevert;
 StowletTestFrame::CopyQuestion StowletTestFrame::askCopyPictures
     = &StowletTestFrame::AskCopyPictures;
 StowletTestFrame::ErrorReporter StowletTestFrame::reportError = &StowletTestFrame::ShowError;
@@ -201,6 +202,16 @@ int StowletTestFrame::AskSaveChanges(wxWindow* parent, const wxString& fileName)
     dialog.SetExtendedMessage(_("Your changes will be lost if you don't save them."));
     dialog.SetYesNoCancelLabels(_("&Save"), _("&Don't Save"), _("Cancel"));
     return dialog.ShowModal();
+}
+
+bool StowletTestFrame::AskRevert(wxWindow* parent, const wxString& fileName)
+{
+    wxMessageDialog dialog(parent,
+        wxString::Format(_("Revert unsaved changes to %s?"), DisplayName(fileName)),
+        _("wxStowlet SkinEditor"), wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
+    dialog.SetExtendedMessage(_("The changes since the skin was last saved will be lost."));
+    dialog.SetOKCancelLabels(_("&Revert"), _("Cancel"));
+    return dialog.ShowModal() == wxID_OK;
 }
 
 bool StowletTestFrame::AskCopyPictures(wxWindow*) { return g_copyPicturesChecked; }
@@ -354,8 +365,9 @@ void StowletTestFrame::OnRecentSkin(wxCommandEvent& event)
 
 void StowletTestFrame::OnRevertSkin(wxCommandEvent&)
 {
+    // Saving first would leave nothing to revert to: the question is whether to drop them.
     const wxString file = GetSkinFile();
-    if (file.empty() || !ConfirmDiscard())
+    if (file.empty() || (IsModified() && !askRevert(this, file)))
         return;
     LoadSkinFile(file, _("Revert"));
 }

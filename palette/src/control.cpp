@@ -163,6 +163,10 @@ wxStowlet::~wxStowlet()
     m_impl->m_pendingTab = nullptr;
     m_impl->m_layoutGate.Clear();
     selectedTab = previousTab = nullptr;
+    // The tabs go with the list, quietly: none of them leaves the control as a deleted one does.
+    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+         node = node->GetNext())
+        node->GetData()->owner = nullptr;
     // Undelivered notifications go with the control, as the toolkit drops a window's pending
     // events (the carrier among them).
     for (size_t i = m_impl->m_queuedHead; i < m_impl->m_queued.size(); ++i)
@@ -333,6 +337,21 @@ bool wxStowlet::DeleteTab(int index)
     wxStowletTab* tab = GetTab(index);
     if (!tab || !tab->deletable)
         return false;
+    RemoveTab(index);
+    delete tab;
+    return true;
+}
+
+void wxStowlet::ForgetTab(wxStowletTab* tab)
+{
+    const int index = GetTabIndex(tab);
+    if (index >= 0)
+        RemoveTab(index);
+}
+
+void wxStowlet::RemoveTab(int index)
+{
+    wxStowletTab* tab = GetTab(index);
     FlushPendingLayout();
     // An edit of the tab's caption or of one of its items ends here, dropped: committing would
     // write into an object that is about to be destroyed.
@@ -344,7 +363,11 @@ bool wxStowlet::DeleteTab(int index)
     selectedTab = nullptr;
     if (previousTab == tab)
         previousTab = nullptr;
-    tabs.DeleteNode(tabs.Item(index));
+    // The node goes, the tab is the caller's to delete.
+    wxStowletTabList::compatibility_iterator node = tabs.Item(index);
+    node->SetData(nullptr);
+    tabs.DeleteNode(node);
+    tab->owner = nullptr;
 
     if (GetTabCount() > 0) {
         wxStowletTab* neighbour = GetTab(index > 0 ? index - 1 : 0);
@@ -359,7 +382,6 @@ bool wxStowlet::DeleteTab(int index)
     UpdateLayout();
     Refresh();
     SendStowletEvent(wxEVT_STOWLET_TAB_DELETED, nullptr, nullptr, index);
-    return true;
 }
 
 bool wxStowlet::SwapTabs(int index1, int index2)

@@ -34,6 +34,7 @@ int wxStowletTab::AddItem(wxStowletItem item)
     item.parentTab = this;
     item.owner = control;
     wxStowletItem* stored = new wxStowletItem(std::move(item));
+    stored->m_stored.value = true;
     stored->rect.Follow(&m_impl->cellShift);
     items.Add(stored);
     const int n = GetItemCount() - 1;
@@ -91,14 +92,36 @@ bool wxStowletTab::DeleteItem(int index)
     owner->CloseEditor(true);
     if (!item->deletable)
         return false;
+    RemoveItem(index);
+    delete item;
+    return true;
+}
 
+void wxStowletTab::ForgetItem(wxStowletItem* item)
+{
+    const int index = GetItemIndex(item);
+    if (index < 0)
+        return;
+    if (owner)
+        // Committing into the dying item would be no use; another edit ends as DeleteItem ends it.
+        owner->CloseEditor(owner->GetEditedObject() != item);
+    RemoveItem(index);
+}
+
+void wxStowletTab::RemoveItem(int index)
+{
+    wxStowletItem* item = items[index];
+    item->m_stored.value = false;
+    if (!owner) {
+        items.RemoveAt(index);
+        return;
+    }
     wxRect vacated = item->rect;
     // The selection is found again from the flags below; the hovered index keeps naming its
     // item, or none when that one goes.
     if (index == selectedIndex)
         selectedIndex = -1;
     FollowMovedHover(index, -1);
-    delete item;
     items.RemoveAt(index);
     owner->SendStowletEvent(wxEVT_STOWLET_ITEM_DELETED, this, nullptr, index);
 
@@ -129,7 +152,6 @@ bool wxStowletTab::DeleteItem(int index)
     // moved with it above) and is -1 only when the deleted item was the selected one, so the
     // selected flags and selectedIndex never disagree.
     owner->Refresh();
-    return true;
 }
 
 bool wxStowletTab::SwapItems(int index1, int index2)

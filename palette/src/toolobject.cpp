@@ -30,7 +30,11 @@ wxStowletItem::wxStowletItem(const wxString& text, int objectId, int icon)
 {
 }
 
-wxStowletItem::~wxStowletItem() { }
+wxStowletItem::~wxStowletItem()
+{
+    if (m_stored.value && parentTab)
+        parentTab->ForgetItem(this);
+}
 
 void wxStowletItem::Select(bool select)
 {
@@ -73,11 +77,15 @@ wxStowletTab::wxStowletTab(const wxString& text, int objectId, int icon)
 
 wxStowletTab::~wxStowletTab()
 {
+    if (owner)
+        owner->ForgetTab(this);
     if (window)
         window->Destroy();
     window = nullptr;
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i]->m_stored.value = false; // they go with the tab, not one by one
         delete items[i];
+    }
     items.clear();
     delete m_impl; // after the items, whose cells follow its shift
     m_impl = nullptr;

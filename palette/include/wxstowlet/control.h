@@ -518,6 +518,10 @@ private:
     // UpdateLayout, leaving the items of skip where they are (its caller places them).
     void UpdateLayoutExcept(wxStowletTab* skip);
     bool IsOwnTab(const wxStowletTab* tab) const { return GetTabIndex(tab) >= 0; }
+    // DeleteTab without its checks and the delete: the tab at index (in range) leaves the control,
+    // its owner cleared. ForgetTab does it for a tab of the control that is being destroyed.
+    void RemoveTab(int index);
+    void ForgetTab(wxStowletTab* tab);
     // Invalidates a rectangle; empty or inverted ones (odd settings) are skipped.
     void RefreshArea(const wxRect& area);
     // Where the caption editor of object belongs now (its caption or its cell clipped to the

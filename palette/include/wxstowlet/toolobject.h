@@ -133,6 +133,17 @@ private:
     mutable wxToolObjectLifeline m_lifeline;
 };
 
+// Whether an item is the very one its tab holds, not a copy of it: copies and assignments
+// leave the flag alone, so a copy of a stored item never thinks it is stored.
+class wxStowletStoredFlag
+{
+public:
+    wxStowletStoredFlag() = default;
+    wxStowletStoredFlag(const wxStowletStoredFlag&) { } // a copy is not stored
+    wxStowletStoredFlag& operator=(const wxStowletStoredFlag&) { return *this; } // keeps its own
+    bool value = false; // true for the object in its tab's items
+};
+
 // An item: an icon plus a caption inside a tab. Copies share strings and copy every field,
 // back pointers and flags included (AddItem and SwapItems rely on it).
 class WXSTOWLET_EXPORT wxStowletItem : public wxToolObject
@@ -143,6 +154,10 @@ public:
     wxStowletItem(const wxStowletItem& other) = default; // every field, as the class says
     wxStowletItem(wxStowletItem&& other) = default; // every field; the strings move
     wxStowletItem& operator=(const wxStowletItem& other) = default; // every field
+    // A stored item (one GetItem returned) that its host deletes leaves its tab first, as
+    // DeleteItem(its index) would take it out, whatever its deletable flag: ITEM_DELETED (and
+    // ITEM_SELECTED for a replacement) are queued as usual, an edit of its caption is dropped
+    // and an edit of another caption is committed. A copy or an item of no tab just goes.
     ~wxStowletItem() override;
 
     // Stores the flag; an item of a control that becomes selected queues ITEM_SELECTED (its
@@ -178,6 +193,10 @@ public:
 
 protected:
     bool isTab = false; // set by wxStowletTab's constructor
+
+private:
+    friend class wxStowletTab;
+    wxStowletStoredFlag m_stored; // set while the object is in its tab's items
 };
 
 // A tab's items, in display order (the tab owns them).
@@ -192,7 +211,11 @@ public:
     wxStowletTab(const wxString& caption = wxEmptyString, int id = 0, int iconIndex = -1);
     wxStowletTab(const wxStowletTab&) = delete;
     wxStowletTab& operator=(const wxStowletTab&) = delete;
-    // Destroys the hosted window, then deletes every item.
+    // A tab of a control leaves it first, as DeleteTab(its index) would take it out, whatever
+    // its deletable flag: TAB_DELETED is queued as usual, an edit of its or its items' captions
+    // is dropped and the tab before it (or the new first) opens. So a host may delete a tab that
+    // GetTab returned. Then destroys the hosted window and deletes every item (sending nothing
+    // for them).
     ~wxStowletTab() override;
 
     void Select(bool select) override;
@@ -298,6 +321,13 @@ public:
 
 private:
     friend class wxStowlet;
+    friend class wxStowletItem;
+    // Takes the item at index (in range) out of items with everything DeleteItem does but the
+    // checks and the delete, which are the caller's.
+    void RemoveItem(int index);
+    // What a stored item does as it is destroyed: out of items, as DeleteItem would take it.
+    void ForgetItem(wxStowletItem* item);
+
     wxSize CellSize() const;
     wxPoint CellPosition(int index) const;
     int ScrollAmount() const; // ItemSpacing + ItemHeight

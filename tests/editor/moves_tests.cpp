@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 
+#include <wx/app.h>
 #include <wx/cmdproc.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include "dragdriver.h"
 #include "editorfixture.h"
@@ -18,6 +20,9 @@ std::vector<wxString> Captions(const wxStowletTab* tab)
         captions.push_back(tab->GetItem(i)->GetCaption());
     return captions;
 }
+
+// Runs what after the handlers of the event being handled, the frame's static ones included.
+void CallAfterFrame(std::function<void()> what) { wxTheApp->CallAfter(std::move(what)); }
 
 } // namespace
 
@@ -87,4 +92,61 @@ TEST_F(EditorTest, UndoingADeleteBringsTheItemBackWithOneLine)
     EXPECT_EQ(NewLogLines(), std::vector<std::string> { "ITEM_ADDED: " + before[2].ToStdString() });
     ChooseMenu(wxID_REDO);
     EXPECT_EQ(tab->GetItemCount(), int(before.size()) - 1);
+}
+
+// The tooltip of what the pointer rested on closes when another tab opens and when a drag
+// starts (the control gives the next object under the pointer its own).
+TEST_F(EditorTest, TooltipsCloseOnATabChangeAndWhenADragStarts)
+{
+    if (!CanDragThroughXServer())
+        GTEST_SKIP() << "xdotool is needed to drag through the X server";
+    wxStowletTab* tab = palette()->GetSelectedTab();
+    ASSERT_TRUE(tab && tab->GetItemCount() > 3);
+    auto pointAt = [&](wxStowletTab* owner, int index) {
+        const wxRect cell = owner->GetItem(index)->GetControlRect();
+        return palette()->ClientToScreen(wxPoint(cell.x + 20, cell.y + cell.height / 2));
+    };
+    wxUIActionSimulator sim;
+    sim.MouseMove(pointAt(tab, 1));
+    ASSERT_TRUE(RunLoopUntil([&] { return !palette()->GetToolTipText().empty(); }));
+
+    // What the tooltip is once the frame has handled the notification.
+    wxString tipAfter = "(not sent)";
+    auto afterFrame = [&](wxStowletEvent& event) {
+        event.Skip();
+        CallAfterFrame([&] { tipAfter = palette()->GetToolTipText(); });
+    };
+    palette()->Bind(wxEVT_STOWLET_TAB_SELECTED, afterFrame);
+    wxStowletTab* other = palette()->GetTab(palette()->GetTabIndex(tab) == 0 ? 1 : 0);
+    ASSERT_GT(other->GetItemCount(), 3);
+    other->Select(true);
+    Deliver();
+    palette()->Unbind(wxEVT_STOWLET_TAB_SELECTED, afterFrame);
+    EXPECT_EQ(tipAfter, "") << "closed on the tab change";
+
+    // Over another item the tooltip comes back; a drag of it closes it.
+    sim.MouseMove(pointAt(other, 3));
+    ASSERT_TRUE(RunLoopUntil([&] { return !palette()->GetToolTipText().empty(); }));
+    std::atomic<bool> begun { false };
+    wxString tipAtEnd = "(no end)";
+    auto onBegin = [&](wxStowletEvent& event) {
+        begun = true;
+        event.Skip();
+    };
+    auto onEnd = [&](wxStowletEvent& event) {
+        tipAtEnd = palette()->GetToolTipText();
+        event.Skip();
+    };
+    palette()->Bind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    palette()->Bind(wxEVT_STOWLET_END_DRAG, onEnd);
+    const wxRect first = other->GetItem(0)->GetControlRect();
+    DragThroughXServer(pointAt(other, 3),
+        palette()->ClientToScreen(wxPoint(first.x + 20, first.y + 2)),
+        [&] { return begun.load(); });
+    RunLoopUntil([&] { return !palette()->IsDragging(); });
+    Deliver();
+    palette()->Unbind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    palette()->Unbind(wxEVT_STOWLET_END_DRAG, onEnd);
+    EXPECT_TRUE(begun);
+    EXPECT_EQ(tipAtEnd, "");
 }

@@ -101,7 +101,22 @@ TEST_F(SheetTruthTest, EveryNameFitsItsColumnAndHasADescription)
     event.SetEventObject(grid);
     event.SetProperty(Row("TabHeight"));
     grid->HandleWindowEvent(event);
-    EXPECT_EQ(frame->m_sheetHelp->GetLabel(), Row("TabHeight")->GetHelpString());
+    // Wrapped to the pane's width, the line keeps every word.
+    auto shownHelp = [&] {
+        wxString shown = frame->m_sheetHelp->GetLabel();
+        shown.Replace("\n", " ");
+        return shown;
+    };
+    EXPECT_EQ(shownHelp(), Row("TabHeight")->GetHelpString());
+
+    // A colour that a flag hides says which flags.
+    event.SetProperty(Row("ItemHoverColour"));
+    grid->HandleWindowEvent(event);
+    const wxString shown = shownHelp();
+    EXPECT_EQ(shown, Row("ItemHoverColour")->GetHelpString());
+    for (const char* flag : { "ItemsTransparent", "UseItemHoverBackground" })
+        EXPECT_TRUE(shown.Contains(flag)) << shown;
+    EXPECT_TRUE(Row("ItemsTransparent")->GetHelpString().Contains("hover"));
 }
 
 TEST_F(SheetTruthTest, TheImageDialogOpensOnAllImageFiles)
@@ -150,7 +165,22 @@ TEST_F(SheetTruthTest, ThePreviewShowsEveryLookWithTheEditedSkin)
 
     // Each look is as tall as a caption and an item of the skin.
     Edit("TabHeight", 40L);
-    EXPECT_EQ(preview->GetMinSize().y, SkinPreview::kRows * (40 + palette()->GetItemHeight() + 6));
+    EXPECT_EQ(preview->GetMinSize().y,
+        SkinPreview::kRows * (40 + palette()->GetItemHeight() + 6 + preview->GetCharHeight() + 2));
+
+    // Each look carries its name under it, drawn in the strip's text colour.
+    const wxImage named = preview->RenderLooks();
+    const wxColour ink = preview->GetParent()->GetForegroundColour();
+    for (int look = 0; look < SkinPreview::kLooks; ++look) {
+        const wxRect label = preview->LabelRect(look);
+        int n = 0;
+        for (int y = label.y; y < label.GetBottom() && y < named.GetHeight(); ++y)
+            for (int x = label.x; x < label.GetRight() && x < named.GetWidth(); ++x)
+                n += named.GetRed(x, y) == ink.Red() && named.GetGreen(x, y) == ink.Green()
+                    && named.GetBlue(x, y) == ink.Blue();
+        EXPECT_GT(n, 10) << SkinPreview::LookName(look);
+    }
+    EXPECT_EQ(SkinPreview::LookName(2), "Selected");
 }
 
 // The captions' three-part pictures reach the preview too, in every look (the preview takes the

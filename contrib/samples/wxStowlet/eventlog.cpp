@@ -146,6 +146,8 @@ void StowletTestFrame::OnTabSelected(wxStowletEvent& event)
 {
     // Whatever the notification, the command panel then offers only what exists.
     RequestPanelSync();
+    // The tooltip of what was under the pointer no longer belongs to what is shown there.
+    m_palette->UnsetToolTip();
     Log(_("TAB_SELECTED: "));
     wxStowletTab* tab = event.GetTab();
     if (!tab) {
@@ -315,6 +317,8 @@ void StowletTestFrame::LogTabItemLine(const wxStowletEvent& event)
 
 void StowletTestFrame::OnBeginDrag(wxStowletEvent& event)
 {
+    // A tooltip left up would float over the drop place for the whole drag.
+    m_palette->UnsetToolTip();
     Log(_("BEGIN_DRAG: "));
     LogTabItemLine(event);
 }

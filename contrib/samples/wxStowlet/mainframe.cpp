@@ -198,7 +198,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     m_propertyGrid->SetFont(m_propertyGrid->GetFont());
     m_propertyGrid->SetVerticalSpacing(2);
     m_sheetHelp = new wxStaticText(sheetPanel, wxID_ANY, wxEmptyString, wxDefaultPosition,
-        wxSize(-1, 2 * GetCharHeight() + 4), wxST_NO_AUTORESIZE, "help");
+        wxSize(-1, 3 * GetCharHeight() + 4), wxST_NO_AUTORESIZE, "help");
     m_preview = new SkinPreview(sheetPanel, m_palette);
     wxBoxSizer* sheetSizer = new wxBoxSizer(wxVERTICAL);
     sheetSizer->Add(m_propertyGrid, 1, wxEXPAND);

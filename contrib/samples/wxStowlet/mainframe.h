@@ -218,6 +218,8 @@ private:
     void OnUpdateRevertSkin(wxUpdateUIEvent& event);
     void CreateEditorStatusBar();
     void FitLabelColumn();
+    // Shows text in the help area under the sheet, wrapped to its width.
+    void ShowSheetHelp(const wxString& text);
     void ReportClamp(const wxString& row, long long typed, long long kept);
     void OnPaletteMotion(wxMouseEvent& event);
 

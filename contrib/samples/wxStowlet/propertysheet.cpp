@@ -401,8 +401,16 @@ void StowletTestFrame::ReportClamp(const wxString& row, long long typed, long lo
             (long long)kMaxLength, kept);
     if (wxStatusBar* bar = GetStatusBar())
         bar->SetStatusText(text, 0);
-    if (m_sheetHelp)
-        m_sheetHelp->SetLabel(text);
+    ShowSheetHelp(text);
+}
+
+void StowletTestFrame::ShowSheetHelp(const wxString& text)
+{
+    if (!m_sheetHelp)
+        return;
+    // Wrapped to the pane's width: a line naming the flags that hide a colour is long.
+    m_sheetHelp->SetLabel(text);
+    m_sheetHelp->Wrap(std::max(m_sheetHelp->GetClientSize().x, 40));
 }
 
 void StowletTestFrame::OnPropertyGridSelected(wxPropertyGridEvent& event)
@@ -411,9 +419,7 @@ void StowletTestFrame::OnPropertyGridSelected(wxPropertyGridEvent& event)
     if (!m_sheetHelp)
         return;
     wxPGProperty* row = event.GetProperty();
-    const wxString text = row ? RowDescription(row->GetName()) : wxString();
-    if (m_sheetHelp->GetLabel() != text)
-        m_sheetHelp->SetLabel(text);
+    ShowSheetHelp(row ? RowDescription(row->GetName()) : wxString());
 }
 
 // ---- the frame's three functions --------------------------------------------------------------

@@ -19,7 +19,7 @@ constexpr const char* BorderHighlightColour
 constexpr const char* BorderShadowColour
     = wxTRANSLATE("The dark edge of raised and sunken frames.");
 constexpr const char* ItemsTransparent
-    = wxTRANSLATE("Let the background show through items in their normal look.");
+    = wxTRANSLATE("Let the background show through items in their normal and hover looks.");
 constexpr const char* SelectedItemTransparent
     = wxTRANSLATE("Let the background show through the selected item.");
 constexpr const char* UseStdArrows
@@ -33,10 +33,13 @@ constexpr const char* TabHeight = wxTRANSLATE("The height of a caption, in pixel
 constexpr const char* TabSpacing = wxTRANSLATE("The gap between captions, in pixels (0 to 4096).");
 constexpr const char* TabCaptionSpacing
     = wxTRANSLATE("The gap between a caption's icon and its text (0 to 4096).");
-constexpr const char* TabNormalColour
-    = wxTRANSLATE("A caption's colour when it is neither open nor under the pointer.");
-constexpr const char* TabHoverColour = wxTRANSLATE("The colour of the caption under the pointer.");
-constexpr const char* TabSelectedColour = wxTRANSLATE("The colour of the open tab's caption.");
+constexpr const char* TabNormalColour = wxTRANSLATE("A caption's colour when it is neither "
+                                                    "open nor under the pointer. Not drawn while "
+                                                    "UseTabBackground is on.");
+constexpr const char* TabHoverColour = wxTRANSLATE(
+    "The colour of the caption under the pointer. Not drawn while UseTabBackground is on.");
+constexpr const char* TabSelectedColour
+    = wxTRANSLATE("The colour of the open tab's caption. Not drawn while UseTabBackground is on.");
 constexpr const char* TabTextColour = wxTRANSLATE("The colour of caption text.");
 constexpr const char* TabNormalFont = wxTRANSLATE("The font of captions in their normal look.");
 constexpr const char* TabHoverFont = wxTRANSLATE("The font of the caption under the pointer.");
@@ -48,9 +51,15 @@ constexpr const char* ItemHeight
 constexpr const char* ItemSpacing = wxTRANSLATE("The gap between items, in pixels (0 to 4096).");
 constexpr const char* ItemCaptionSpacing
     = wxTRANSLATE("The gap between an item's icon and its text (0 to 4096).");
-constexpr const char* ItemNormalColour = wxTRANSLATE("An item's colour in its normal look.");
-constexpr const char* ItemHoverColour = wxTRANSLATE("The colour of the item under the pointer.");
-constexpr const char* ItemSelectedColour = wxTRANSLATE("The colour of the selected item.");
+constexpr const char* ItemNormalColour = wxTRANSLATE("An item's colour in its normal look. Not "
+                                                     "drawn while ItemsTransparent or "
+                                                     "UseItemNormalBackground is on.");
+constexpr const char* ItemHoverColour = wxTRANSLATE("The colour of the item under the pointer. "
+                                                    "Not drawn while ItemsTransparent or "
+                                                    "UseItemHoverBackground is on.");
+constexpr const char* ItemSelectedColour = wxTRANSLATE("The colour of the selected item. Not "
+                                                       "drawn while SelectedItemTransparent or "
+                                                       "UseItemSelectedBackground is on.");
 constexpr const char* ItemTextColour = wxTRANSLATE("The colour of item text.");
 constexpr const char* ItemNormalFont = wxTRANSLATE("The font of items in their normal look.");
 constexpr const char* ItemHoverFont = wxTRANSLATE("The font of the item under the pointer.");
@@ -61,11 +70,13 @@ constexpr const char* UseItemHoverBackground
     = wxTRANSLATE("Draw the item under the pointer from the pictures.");
 constexpr const char* UseItemSelectedBackground
     = wxTRANSLATE("Draw the selected item from the pictures.");
-constexpr const char* ButtonNormalColour
-    = wxTRANSLATE("A scroll button's colour in its normal look.");
-constexpr const char* ButtonHoverColour
-    = wxTRANSLATE("The colour of the scroll button under the pointer.");
-constexpr const char* ButtonSelectedColour = wxTRANSLATE("The colour of a pressed scroll button.");
+constexpr const char* ButtonNormalColour = wxTRANSLATE(
+    "A scroll button's colour in its normal look. Not drawn while UseButtonBackground is on.");
+constexpr const char* ButtonHoverColour = wxTRANSLATE("The colour of the scroll button under the "
+                                                      "pointer. Not drawn while "
+                                                      "UseButtonBackground is on.");
+constexpr const char* ButtonSelectedColour = wxTRANSLATE(
+    "The colour of a pressed scroll button. Not drawn while UseButtonBackground is on.");
 constexpr const char* UseButtonBackground
     = wxTRANSLATE("Draw the scroll buttons from the Button Background pictures.");
 } // namespace SettingHelp

@@ -59,7 +59,8 @@ void SkinPreview::Sync()
     // shows the caption, the item and a little of the area below.
     const int tabHeight = std::clamp(m_source->GetTabHeight(), 0, 400);
     const int itemHeight = std::clamp(m_source->GetItemHeight(), 0, 400);
-    m_cell = wxSize(std::max(GetClientSize().x / kColumns, 20), tabHeight + itemHeight + 6);
+    m_cell = wxSize(
+        std::max(GetClientSize().x / kColumns, 20), tabHeight + itemHeight + 6 + LabelHeight());
     m_preview->SetSize(m_cell.x, tabHeight + 3 * itemHeight + 12);
     m_preview->UpdateLayout();
     const int height = kRows * m_cell.y;
@@ -69,6 +70,21 @@ void SkinPreview::Sync()
             GetParent()->Layout();
     }
     Refresh();
+}
+
+int SkinPreview::LabelHeight() const { return GetCharHeight() + 2; }
+
+wxString SkinPreview::LookName(int look)
+{
+    static const char* const names[kLooks] = { wxTRANSLATE("Normal"), wxTRANSLATE("Hover"),
+        wxTRANSLATE("Selected"), wxTRANSLATE("Pressed") };
+    return look >= 0 && look < kLooks ? wxGetTranslation(names[look]) : wxString();
+}
+
+wxRect SkinPreview::LabelRect(int look) const
+{
+    return wxRect((look % kColumns) * m_cell.x, (look / kColumns + 1) * m_cell.y - LabelHeight(),
+        m_cell.x, LabelHeight());
 }
 
 wxImage SkinPreview::RenderLooks()
@@ -116,10 +132,16 @@ void SkinPreview::DrawLooks(wxDC& dc)
             wxMemoryDC memory(shot);
             m_preview->Render(memory, wxRect(size));
         }
-        // Two looks a row: normal and hover above, selected and pressed below.
-        const wxBitmap part = shot.GetSubBitmap(
-            wxRect(0, 0, std::min(m_cell.x, size.x), std::min(m_cell.y, size.y)));
-        dc.DrawBitmap(part, (look % kColumns) * m_cell.x, (look / kColumns) * m_cell.y);
+        // Two looks a row: normal and hover above, selected and pressed below, each with its
+        // name under it.
+        const int shown = std::max(m_cell.y - LabelHeight(), 1);
+        const wxBitmap part
+            = shot.GetSubBitmap(wxRect(0, 0, std::min(m_cell.x, size.x), std::min(shown, size.y)));
+        const wxPoint at((look % kColumns) * m_cell.x, (look / kColumns) * m_cell.y);
+        dc.DrawBitmap(part, at);
+        dc.SetFont(GetFont());
+        dc.SetTextForeground(GetParent()->GetForegroundColour());
+        dc.DrawText(LookName(look), at.x + 2, at.y + shown);
     }
     tab->hover = tab->pressed = false;
     item->hover = item->selected = item->pressed = false;

@@ -22,10 +22,15 @@ public:
     wxImage RenderLooks();
     static constexpr int kLooks = 4; // normal, hover, selected, pressed
     static constexpr int kColumns = 2, kRows = 2;
+    // The name drawn under each look ("Normal", "Hover", "Selected", "Pressed").
+    static wxString LookName(int look);
+    // Where the name of look is drawn, in the strip's client coordinates.
+    wxRect LabelRect(int look) const;
 
 private:
     void OnPaint(wxPaintEvent& event);
     void DrawLooks(wxDC& dc);
+    int LabelHeight() const;
 
     wxStowlet* m_source;
     wxStowlet* m_preview = nullptr; // hidden child, built lazily so start-up stays cheap

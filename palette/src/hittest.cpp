@@ -68,27 +68,105 @@ void wxStowletTab::GetDrawnRange(int& first, int& last) const
 
 int wxStowletTab::ItemAtPoint(const wxPoint& point) const
 {
-    if (!GetItemArea().Contains(point))
+    const wxRect area = GetItemArea();
+    if (!area.Contains(point))
         return -1;
     int first, last;
     GetDrawnRange(first, last);
     for (int i = first; i < last; ++i)
-        if (items[i]->HitTest(point.x, point.y))
+        if (DrawnItemRect(i, area).Contains(point))
             return i;
     return -1;
 }
 
+wxRect wxStowletTab::DrawnItemRect(int index, const wxRect& area) const
+{
+    const wxStowletItem* item = GetItem(index);
+    if (!item || window)
+        return wxRect();
+    return item->GetControlRect().Intersect(area);
+}
+
 // --- the control's part ----------------------------------------------------------------------
+
+wxStowletItem* wxStowletHitTestResult::GetObject() const
+{
+    if (Has(wxSTOWLET_HITTEST_ONCAPTION))
+        return tab;
+    if (Has(wxSTOWLET_HITTEST_ONITEM) && tab)
+        return tab->GetItem(index);
+    return nullptr;
+}
+
+wxStowletHitTestResult wxStowlet::HitTest(const wxPoint& point) const
+{
+    wxStowletHitTestResult hit = HitPart(point);
+    // A caption's move holds the mouse: outside the window too, it drops before the first or
+    // after the last caption.
+    AddDropPlace(point, hit);
+    return hit;
+}
+
+wxStowletHitTestResult wxStowlet::HitPart(const wxPoint& point) const
+{
+    wxStowletHitTestResult hit;
+    const wxSize size = GetClientSize();
+    if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y)
+        return hit;
+    hit.flags = wxSTOWLET_HITTEST_ONBACKGROUND;
+    wxStowletTab* open = selectedTab;
+    // The buttons lie over the open tab's caption row and item area; they exist with it only.
+    if (open && upButton && upButton->HitTest(point.x, point.y)) {
+        hit.flags = wxSTOWLET_HITTEST_ONUPBUTTON;
+        hit.tab = open;
+    } else if (open && downButton && downButton->HitTest(point.x, point.y)) {
+        hit.flags = wxSTOWLET_HITTEST_ONDOWNBUTTON;
+        hit.tab = open;
+    } else {
+        for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
+             node = node->GetNext()) {
+            wxStowletTab* tab = node->GetData();
+            if (tab->HitTest(point.x, point.y)) {
+                hit.flags = wxSTOWLET_HITTEST_ONCAPTION;
+                hit.tab = tab;
+                break;
+            }
+        }
+        if (!hit.tab && open) {
+            const int index = open->ItemAtPoint(point);
+            if (index >= 0) {
+                hit.flags = wxSTOWLET_HITTEST_ONITEM;
+                hit.tab = open;
+                hit.index = index;
+            } else if (open->GetItemArea().Contains(point)) {
+                hit.flags = wxSTOWLET_HITTEST_ONOPENAREA;
+                hit.tab = open;
+            }
+        }
+    }
+    return hit;
+}
+
+void wxStowlet::AddDropPlace(const wxPoint& point, wxStowletHitTestResult& hit) const
+{
+    if (m_impl->m_dragItemMoving) {
+        const DropPlace place = ItemDropPlace(point);
+        if (!place.tab)
+            return;
+        hit.flags |= wxSTOWLET_HITTEST_ONDROPPLACE;
+        hit.dropTab = place.tab;
+        hit.dropIndex = place.index;
+    } else if (m_impl->m_tabDragging) {
+        const int from = GetTabIndex(m_impl->m_pressedCaption);
+        if (from < 0)
+            return;
+        const int slot = TabDropSlot(point);
+        hit.flags |= wxSTOWLET_HITTEST_ONDROPPLACE;
+        hit.dropIndex = slot > from ? slot - 1 : slot;
+    }
+}
 
 wxStowletItem* wxStowlet::HitTestObject(const wxPoint& point) const
 {
-    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
-         node = node->GetNext()) {
-        wxStowletTab* tab = node->GetData();
-        if (tab->HitTest(point.x, point.y))
-            return tab;
-    }
-    if (!selectedTab)
-        return nullptr;
-    return selectedTab->GetItem(selectedTab->ItemAtPoint(point));
+    return HitTest(point).GetObject();
 }

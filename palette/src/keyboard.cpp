@@ -163,19 +163,17 @@ void wxStowlet::OnFocusChange(wxFocusEvent& event)
 void wxStowlet::OnLeftDClick(wxMouseEvent& event)
 {
     event.Skip();
-    wxStowletItem* object = HitTestObject(event.GetPosition());
-    if (object && !object->IsTab() && object->parentTab == selectedTab)
-        SendStowletEvent(
-            wxEVT_STOWLET_ITEM_ACTIVATED, selectedTab, object, selectedTab->GetItemIndex(object));
+    const wxStowletHitTestResult hit = HitTest(event.GetPosition());
+    if (hit.Has(wxSTOWLET_HITTEST_ONITEM))
+        SendStowletEvent(wxEVT_STOWLET_ITEM_ACTIVATED, hit.tab, hit.GetObject(), hit.index);
 }
 
 wxRect wxStowlet::GetFocusMarkRect() const
 {
     if (!HasFlag(wxSTOWLET_KEYBOARD) || !selectedTab || wxWindow::FindFocus() != this)
         return wxRect();
-    if (const wxStowletItem* item = selectedTab->GetItem(selectedTab->selectedIndex)) {
-        if (!selectedTab->GetWindow())
-            return item->GetControlRect().Intersect(selectedTab->GetItemArea());
-    }
+    // The selected item where it is drawn and hit.
+    if (selectedTab->GetItem(selectedTab->selectedIndex) && !selectedTab->GetWindow())
+        return selectedTab->DrawnItemRect(selectedTab->selectedIndex, selectedTab->GetItemArea());
     return selectedTab->rect;
 }

@@ -45,19 +45,15 @@ void wxStowlet::OnLeftDown(wxMouseEvent& event)
         return; // the captions are between places: nothing under the mouse is where it looks
 
     const wxPoint pos = event.GetPosition();
-    if (selectedTab) {
-        wxStowletScrollButton* button = nullptr;
-        if (upButton->HitTest(pos.x, pos.y))
-            button = upButton;
-        else if (downButton->HitTest(pos.x, pos.y))
-            button = downButton;
-        if (button) {
-            button->pressed = true;
-            selectedTab->ScrollStep(button->direction, true);
-            // Pressed shows even when there is nothing left to scroll.
-            RefreshRect(button->rect);
-            return;
-        }
+    const wxStowletHitTestResult hit = HitTest(pos);
+    if (hit.Has(wxSTOWLET_HITTEST_ONBUTTON)) {
+        wxStowletScrollButton* button
+            = hit.Has(wxSTOWLET_HITTEST_ONUPBUTTON) ? upButton : downButton;
+        button->pressed = true;
+        hit.tab->ScrollStep(button->direction, true);
+        // Pressed shows even when there is nothing left to scroll.
+        RefreshRect(button->rect);
+        return;
     }
 
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
@@ -65,7 +61,7 @@ void wxStowlet::OnLeftDown(wxMouseEvent& event)
         node->GetData()->OnLeftDown(event);
     // A press on an item may become its drag once the held button moves far enough.
     m_impl->m_dragOrigin = pos;
-    wxStowletItem* pressed = HitTestObject(pos);
+    wxStowletItem* pressed = hit.GetObject();
     m_impl->m_dragItem = pressed && !pressed->IsTab() ? pressed : nullptr;
     // With the style, a press on a caption may become the caption's move.
     m_impl->m_pressedCaption = HasFlag(wxSTOWLET_REORDER) && pressed && pressed->IsTab()
@@ -94,9 +90,9 @@ void wxStowlet::OnMotion(wxMouseEvent& event)
         return;
     if (IsAnimating() || DragIfMoved(event))
         return;
-    const wxPoint pos = event.GetPosition();
-    const bool overUp = upButton->HitTest(pos.x, pos.y);
-    const bool overDown = !overUp && downButton->HitTest(pos.x, pos.y);
+    const wxStowletHitTestResult hit = HitTest(event.GetPosition());
+    const bool overUp = hit.Has(wxSTOWLET_HITTEST_ONUPBUTTON);
+    const bool overDown = hit.Has(wxSTOWLET_HITTEST_ONDOWNBUTTON);
     bool changed = SetButtonHover(*upButton, overUp);
     changed |= SetButtonHover(*downButton, overDown);
     if (overUp || overDown) {
@@ -217,25 +213,27 @@ void wxStowletTab::SetSelectedIndex(int index, bool refresh)
 
 void wxStowletTab::OnLeftDown(wxMouseEvent& event)
 {
-    const wxPoint pos = event.GetPosition();
-    if (HitTest(pos.x, pos.y)) {
+    if (!owner)
+        return;
+    const wxStowletHitTestResult hit = owner->HitTest(event.GetPosition());
+    if (hit.Has(wxSTOWLET_HITTEST_ONCAPTION) && hit.tab == this) {
         // The tab opens on the press itself, not on the release.
         pressed = true;
         RefreshObject();
         Select(true);
         return;
     }
-    if (!owner || owner->GetSelectedTab() != this)
+    if (owner->GetSelectedTab() != this)
         return;
 
-    const int hit = ItemAtPoint(pos);
-    SetHoverIndex(hit);
-    if (hit < 0 || hit == selectedIndex)
+    const int index = hit.Has(wxSTOWLET_HITTEST_ONITEM) ? hit.index : -1;
+    SetHoverIndex(index);
+    if (index < 0 || index == selectedIndex)
         return;
     // Select whether or not the item still shows pressed: selectedIndex must name a selected
     // item, and Select sends nothing for one that already is.
-    items[hit]->pressed = true;
-    SetSelectedIndex(hit, true);
+    items[index]->pressed = true;
+    SetSelectedIndex(index, true);
 }
 
 void wxStowletTab::OnLeftUp(wxMouseEvent& event)
@@ -247,8 +245,8 @@ void wxStowletTab::OnLeftUp(wxMouseEvent& event)
     }
     if (wasPressed || !owner || owner->GetSelectedTab() != this)
         return;
-    const wxPoint pos = event.GetPosition();
-    if (HitTest(pos.x, pos.y))
+    const wxStowletHitTestResult hit = owner->HitTest(event.GetPosition());
+    if (hit.Has(wxSTOWLET_HITTEST_ONCAPTION) && hit.tab == this)
         return;
     wxStowletItem* item = GetItem(selectedIndex);
     if (item && item->pressed) {
@@ -260,26 +258,29 @@ void wxStowletTab::OnLeftUp(wxMouseEvent& event)
 
 void wxStowletTab::OnMotion(wxMouseEvent& event)
 {
-    const wxPoint pos = event.GetPosition();
-    if (HitTest(pos.x, pos.y)) {
-        if (owner)
-            owner->SetToolTipFrom(this);
+    if (!owner)
+        return;
+    const wxStowletHitTestResult hit = owner->HitTest(event.GetPosition());
+    if (hit.Has(wxSTOWLET_HITTEST_ONCAPTION) && hit.tab == this) {
+        owner->SetToolTipFrom(this);
         SetHoverIndex(-1);
         SetCaptionHover(true);
         return;
     }
     SetCaptionHover(false);
-    if (owner && owner->GetSelectedTab() == this)
+    if (owner->GetSelectedTab() == this)
         OnClientMotion(event);
 }
 
 void wxStowletTab::OnClientMotion(wxMouseEvent& event)
 {
-    const wxPoint pos = event.GetPosition();
-    const int hit = ItemAtPoint(pos);
+    if (!owner)
+        return;
+    const wxStowletHitTestResult hit = owner->HitTest(event.GetPosition());
+    const int index = hit.Has(wxSTOWLET_HITTEST_ONITEM) && hit.tab == this ? hit.index : -1;
     // Also over the same item: a swap may have cleared the flag under the mouse.
-    const bool entered = hit != hoverIndex;
-    SetHoverIndex(hit);
-    if (entered && hit >= 0 && owner)
-        owner->SetToolTipFrom(items[hit]);
+    const bool entered = index != hoverIndex;
+    SetHoverIndex(index);
+    if (entered && index >= 0)
+        owner->SetToolTipFrom(items[index]);
 }

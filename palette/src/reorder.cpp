@@ -148,15 +148,12 @@ wxStowlet::DropPlace wxStowlet::ItemDropPlace(const wxPoint& point) const
     wxStowletTab* source = dragged ? dragged->parentTab : nullptr;
     if (!source)
         return place;
-    for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
-         node = node->GetNext()) {
-        wxStowletTab* tab = node->GetData();
-        if (!tab->HitTest(point.x, point.y))
-            continue;
+    const wxStowletHitTestResult hit = HitPart(point);
+    if (hit.Has(wxSTOWLET_HITTEST_ONCAPTION)) {
         // Another tab's caption takes the item at its end; its own caption is no place.
-        if (tab != source) {
-            place.tab = tab;
-            place.index = tab->GetItemCount();
+        if (hit.tab != source) {
+            place.tab = hit.tab;
+            place.index = hit.tab->GetItemCount();
         }
         return place;
     }
@@ -295,22 +292,23 @@ public:
     void OnLeave() override { m_control->StopDragTracking(); }
     bool OnDrop(wxCoord x, wxCoord y) override
     {
-        return m_control->m_impl->m_dragItemMoving && m_control->ItemDropPlace(wxPoint(x, y)).tab;
+        return m_control->m_impl->m_dragItemMoving
+            && m_control->HitTest(wxPoint(x, y)).Has(wxSTOWLET_HITTEST_ONDROPPLACE);
     }
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override
     {
         wxStowletItem* item = m_control->m_impl->m_dragItemMoving;
-        const wxStowlet::DropPlace place = m_control->ItemDropPlace(wxPoint(x, y));
+        const wxStowletHitTestResult hit = m_control->HitTest(wxPoint(x, y));
         m_control->StopDragTracking();
-        if (!item || !place.tab)
+        if (!item || !hit.dropTab)
             return wxDragNone;
         wxStowletTab* source = item->parentTab;
         const int fromTab = m_control->GetTabIndex(source);
         const int fromIndex = source->GetItemIndex(item);
-        const int toTab = m_control->GetTabIndex(place.tab);
+        const int toTab = m_control->GetTabIndex(hit.dropTab);
         // Dropped where it already is: nothing happened, and the drag says so.
-        if ((fromTab == toTab && fromIndex == place.index)
-            || !m_control->MoveItem(fromTab, fromIndex, toTab, place.index))
+        if ((fromTab == toTab && fromIndex == hit.dropIndex)
+            || !m_control->MoveItem(fromTab, fromIndex, toTab, hit.dropIndex))
             return wxDragNone;
         m_control->m_impl->m_movedByDrop = true;
         return def;
@@ -338,11 +336,11 @@ void wxStowlet::TrackDragPointer(const wxPoint& point)
     if (!m_impl->m_dragTimer->IsRunning())
         m_impl->m_dragTimer->Start(kDragTick, wxTIMER_CONTINUOUS);
     wxStowletTab* closed = nullptr;
-    if (m_impl->m_dragItemMoving)
-        for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
-             node = node->GetNext())
-            if (node->GetData()->HitTest(point.x, point.y) && node->GetData() != selectedTab)
-                closed = node->GetData();
+    if (m_impl->m_dragItemMoving) {
+        const wxStowletHitTestResult hit = HitPart(point);
+        if (hit.Has(wxSTOWLET_HITTEST_ONCAPTION) && hit.tab != selectedTab)
+            closed = hit.tab;
+    }
     if (closed != m_impl->m_hoverOpen) {
         m_impl->m_hoverOpen = closed;
         m_impl->m_hoverOpenSince = Now();
@@ -377,11 +375,12 @@ void wxStowlet::OnDragTimer(wxTimerEvent&)
         const wxRect area = open->GetItemArea();
         const int zone = std::max(4, std::min(m_impl->m_itemHeight / 2, area.height / 4));
         const wxPoint p = m_impl->m_dragPointer;
+        const wxStowletHitTestResult hit = HitPart(p);
         int direction = 0;
-        if (upButton->rect.Contains(p)
+        if (hit.Has(wxSTOWLET_HITTEST_ONUPBUTTON)
             || (area.Contains(p) && p.y < area.y + zone && open->CanScroll(wxSTOWLET_SCROLL_UP)))
             direction = wxSTOWLET_SCROLL_UP;
-        else if (downButton->rect.Contains(p)
+        else if (hit.Has(wxSTOWLET_HITTEST_ONDOWNBUTTON)
             || (area.Contains(p) && p.y >= area.GetBottom() - zone))
             direction = wxSTOWLET_SCROLL_DOWN;
         if (direction && open->ScrollStep(direction, true))
@@ -423,6 +422,7 @@ bool wxStowlet::EndTabDrag(const wxPoint& point, bool drop)
 {
     if (!m_impl->m_tabDragging)
         return false;
+    const wxStowletHitTestResult hit = HitTest(point);
     m_impl->m_tabDragging = false;
     Unbind(wxEVT_MOUSE_CAPTURE_LOST, &wxStowlet::OnTabDragCaptureLost, this);
     if (HasCapture())
@@ -431,12 +431,8 @@ bool wxStowlet::EndTabDrag(const wxPoint& point, bool drop)
     wxStowletTab* tab = m_impl->m_pressedCaption;
     m_impl->m_pressedCaption = nullptr;
     const int from = GetTabIndex(tab);
-    if (drop && from >= 0) {
-        const int slot = TabDropSlot(point);
-        const int to = slot > from ? slot - 1 : slot;
-        if (to != from)
-            MoveTab(from, to);
-    }
+    if (drop && from >= 0 && hit.Has(wxSTOWLET_HITTEST_ONDROPPLACE) && hit.dropIndex != from)
+        MoveTab(from, hit.dropIndex);
     return true;
 }
 

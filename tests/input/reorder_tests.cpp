@@ -35,6 +35,12 @@ public:
         dragging = m_control->IsDragging() || m_control->IsMovingTab();
         if (wxStowletTab* tab = m_control->GetSelectedTab())
             firstItemY = tab->GetItemCount() ? tab->items[0]->rect.y : 0;
+        // Where the hit test says a drop under the pointer lands.
+        const wxStowletHitTestResult hit
+            = m_control->HitTest(m_control->ScreenToClient(wxGetMousePosition()));
+        const bool place = hit.Has(wxSTOWLET_HITTEST_ONDROPPLACE);
+        dropTab = place ? m_control->GetTabIndex(hit.dropTab) : -2;
+        dropIndex = place ? hit.dropIndex : -2;
         if (!mark.IsEmpty() && !markDrawn) {
             // The mark as painting draws it, in the item text colour.
             const wxSize size = m_control->GetClientSize();
@@ -52,6 +58,7 @@ public:
     }
 
     std::atomic<int> markY { -1 }, dropCaption { -1 }, open { -1 }, firstItemY { 0 };
+    std::atomic<int> dropTab { -2 }, dropIndex { -2 }; // -2: no drop place
     std::atomic<bool> animating { false }, dragging { false }, markDrawn { false };
 
 private:
@@ -124,8 +131,10 @@ TEST_F(Reorder, AnItemDroppedBetweenTwoItemsOfItsTabMovesThere)
     // The upper half of item 7: the line between items 6 and 7.
     const wxRect seventh = tab0->items[7]->GetControlRect();
     const int line = seventh.y - 1;
-    Drag(CentreOf(item),
-        { { wxPoint(80, seventh.y + 4), [&] { return mirror->markY.load() == line; } } });
+    Drag(CentreOf(item), { { wxPoint(80, seventh.y + 4), [&] {
+                                return mirror->markY.load() == line && mirror->dropTab.load() == 0
+                                    && mirror->dropIndex.load() == 6;
+                            } } });
     EXPECT_TRUE(mirror->markDrawn) << "the insertion mark was painted";
     ASSERT_EQ(tab0->GetItemIndex(item), 6) << "before item 7, which moved up one place";
     EXPECT_EQ(tab0->items[2]->GetCaption(), "Item 3");
@@ -147,7 +156,11 @@ TEST_F(Reorder, AnItemDroppedOnAnotherTabsCaptionGoesToItsEnd)
 {
     wxStowletItem* item = tab0->items[4];
     wxStowletTab* last = ctrl->GetTab(2);
-    Drag(CentreOf(item), { { CentreOf(last), [&] { return mirror->dropCaption.load() == 2; } } });
+    Drag(CentreOf(item), { { CentreOf(last), [&] {
+                                return mirror->dropCaption.load() == 2
+                                    && mirror->dropTab.load() == 2
+                                    && mirror->dropIndex.load() == 30;
+                            } } });
     EXPECT_EQ(tab0->GetItemCount(), 29);
     ASSERT_EQ(last->GetItemCount(), 31);
     EXPECT_EQ(last->items[30], item);
@@ -180,7 +193,11 @@ TEST_F(Reorder, HoveringAClosedCaptionOpensItForTheDrop)
 TEST_F(Reorder, ACaptionDroppedBetweenTwoOthersMovesItsTab)
 {
     // Tab 0 (open) from the top to between Tab 1 (caption at y 258) and Tab 2 (y 279).
-    Drag(CentreOf(tab0), { { wxPoint(60, 271), [&] { return mirror->markY.load() == 278; } } });
+    // The hit test names the place: no tab (a caption moves), index 1 after the move.
+    Drag(CentreOf(tab0), { { wxPoint(60, 271), [&] {
+                                return mirror->markY.load() == 278 && mirror->dropTab.load() == -1
+                                    && mirror->dropIndex.load() == 1;
+                            } } });
     ASSERT_EQ(ctrl->GetTab(1), tab0);
     EXPECT_EQ(ctrl->GetTab(0)->GetCaption(), "Tab 1");
     EXPECT_EQ(ctrl->GetTab(2)->GetCaption(), "Tab 2");

@@ -1,7 +1,7 @@
 // The control against the literal step-by-step model: the same random sequences of operations
 // (tabs and items added, deleted, swapped and selected, scrolling, resizing, style and height
-// changes, freezing) on both, with the full geometry compared after every step and the
-// notifications compared at every delivery.
+// changes, freezing) on both, with the full geometry and the hit test compared after every step
+// and the notifications compared at every delivery.
 #include <random>
 #include <sstream>
 
@@ -23,6 +23,7 @@ private:
     std::string Step(std::mt19937& rng);
     void StopRealTimer();
     void CompareState();
+    void CompareHitTests(unsigned seed, int step);
     void CompareEvents();
     void FollowSizeEvents();
     void Resize(int width, int height);
@@ -233,6 +234,39 @@ void EquivalenceTest::CompareState()
     }
 }
 
+// The hit test against the model's literal one, at random points in and around the window and
+// at the edges where parts meet: the buttons' corners, the rows of the open tab's caption and
+// area, every caption's first and last row.
+void EquivalenceTest::CompareHitTests(unsigned seed, int step)
+{
+    std::mt19937 rng(seed * 1000 + unsigned(step));
+    std::vector<wxPoint> points;
+    for (int k = 0; k < 40; ++k)
+        points.push_back(wxPoint(Pick(rng, -2, ref->W + 1), Pick(rng, -2, ref->H + 1)));
+    for (const wxRect& r : { ref->up, ref->down })
+        for (const wxPoint& p : { r.GetTopLeft(), r.GetBottomRight(), r.GetTopRight(),
+                 r.GetBottomRight() + wxPoint(1, 1), r.GetTopLeft() - wxPoint(1, 1) })
+            points.push_back(p);
+    for (const reference::Tab* rtab : ref->tabs)
+        for (int y : { rtab->rect.y, rtab->rect.GetBottom(), rtab->rect.GetBottom() + 1,
+                 rtab->clientRect.y, rtab->clientRect.GetBottom() })
+            for (int x : { 0, 1, ref->W / 2, ref->W - ref->TH - 1, ref->W - 1 })
+                points.push_back(wxPoint(x, y));
+    int failures = 0;
+    for (const wxPoint& p : points) {
+        const reference::Model::Hit expected = ref->HitTest(p);
+        const wxStowletHitTestResult hit = ctrl->HitTest(p);
+        if (hit.flags == expected.part && ctrl->GetTabIndex(hit.tab) == expected.tab
+            && hit.index == expected.index)
+            continue;
+        ADD_FAILURE() << "hit test at " << p.x << "," << p.y << ": part " << hit.flags << " tab "
+                      << ctrl->GetTabIndex(hit.tab) << " index " << hit.index << ", model part "
+                      << expected.part << " tab " << expected.tab << " index " << expected.index;
+        if (++failures == 3)
+            return;
+    }
+}
+
 // The toolkit may send a size event whenever the loop runs (also a late one for a size set
 // earlier); the model's size handler follows each batch. Repeating it changes nothing.
 void EquivalenceTest::FollowSizeEvents()
@@ -305,6 +339,7 @@ void EquivalenceTest::Run(unsigned seed, int steps)
         if (!frozen)
             CompareEvents();
         CompareState();
+        CompareHitTests(seed, step);
         if (HasFailure()) {
             std::ostringstream trail;
             for (size_t k = log.size() > 12 ? log.size() - 12 : 0; k < log.size(); ++k)

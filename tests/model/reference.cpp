@@ -1,5 +1,7 @@
 #include "reference.h"
 
+#include "wxstowlet/control.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -41,6 +43,36 @@ void Model::SetSelectedTab(Tab* tab)
     previousTab = selectedTab;
     selectedTab = tab;
     timerRunning = true;
+}
+
+Model::Hit Model::HitTest(const wxPoint& p) const
+{
+    if (p.x < 0 || p.y < 0 || p.x >= W || p.y >= H)
+        return { wxSTOWLET_HITTEST_NOWHERE, -1, -1 };
+    const int open = IndexOf(selectedTab);
+    if (selectedTab && up.Contains(p))
+        return { wxSTOWLET_HITTEST_ONUPBUTTON, open, -1 };
+    if (selectedTab && down.Contains(p))
+        return { wxSTOWLET_HITTEST_ONDOWNBUTTON, open, -1 };
+    for (size_t t = 0; t < tabs.size(); ++t)
+        if (tabs[t]->rect.Contains(p))
+            return { wxSTOWLET_HITTEST_ONCAPTION, int(t), -1 };
+    if (!selectedTab)
+        return { wxSTOWLET_HITTEST_ONBACKGROUND, -1, -1 };
+    const wxRect& client = selectedTab->clientRect;
+    const wxRect& caption = selectedTab->rect;
+    const int top = std::max(client.y, caption.y + std::max(caption.height, 0));
+    const int bottom = client.y + client.height;
+    const wxRect area(client.x, top, client.width, bottom - top);
+    if (top >= bottom || client.width <= 0 || !area.Contains(p))
+        return { wxSTOWLET_HITTEST_ONBACKGROUND, -1, -1 };
+    for (size_t i = 0; i < selectedTab->items.size(); ++i) {
+        wxRect cell = selectedTab->items[i]->rect;
+        cell.Offset(client.x, client.y);
+        if (cell.Contains(p))
+            return { wxSTOWLET_HITTEST_ONITEM, open, int(i) };
+    }
+    return { wxSTOWLET_HITTEST_ONOPENAREA, open, -1 };
 }
 
 int Model::IndexOf(const Tab* tab) const

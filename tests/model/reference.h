@@ -105,6 +105,18 @@ public:
     void SetItemHeight(int value);
     void SetItemSpacing(int value);
 
+    // What lies under a point, by the literal rules: outside the window nothing; the open tab's
+    // buttons; the first caption containing it; in the open tab's item area (its clientRect
+    // below the caption's last row) the first item whose cell contains it, else the open
+    // area; anything else is background. part: one of the wxSTOWLET_HITTEST_ values.
+    struct Hit
+    {
+        int part;
+        int tab; // index, -1 for none
+        int index; // item index, -1 for none
+    };
+    Hit HitTest(const wxPoint& point) const;
+
     int IndexOf(const Tab* tab) const;
     Tab* TabAt(int index) const;
 

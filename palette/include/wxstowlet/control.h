@@ -45,6 +45,44 @@ enum { wxSTOWLET_REORDER = 0x0004 };
 // Id of the timer that opens a hovered caption and scrolls near the edges during a drag.
 enum { wxSTOWLET_DRAG_TIMER_ID = 11002 };
 
+// What lies under a point: the part flags of wxStowlet::HitTest, exactly one of the first seven
+// (in the manner of the toolkit's tree control).
+enum {
+    wxSTOWLET_HITTEST_NOWHERE = 0x0001, // outside the client area
+    wxSTOWLET_HITTEST_ONCAPTION = 0x0002, // a tab's caption bar (tab)
+    wxSTOWLET_HITTEST_ONITEM = 0x0004, // an item of the open tab where it is drawn (tab, index)
+    wxSTOWLET_HITTEST_ONUPBUTTON = 0x0008, // the open tab's up scroll button (tab: the open one)
+    wxSTOWLET_HITTEST_ONDOWNBUTTON = 0x0010, // the down scroll button (tab: the open one)
+    // The open tab's item area where no item is drawn, or its hosted window (tab: the open one).
+    wxSTOWLET_HITTEST_ONOPENAREA = 0x0020,
+    wxSTOWLET_HITTEST_ONBACKGROUND = 0x0040, // anywhere else in the client area
+    // Added during a move by dragging (wxSTOWLET_REORDER) where a drop would land (dropTab,
+    // dropIndex).
+    wxSTOWLET_HITTEST_ONDROPPLACE = 0x0100,
+    // The parts that name an object (GetObject).
+    wxSTOWLET_HITTEST_ONOBJECT = wxSTOWLET_HITTEST_ONCAPTION | wxSTOWLET_HITTEST_ONITEM,
+    wxSTOWLET_HITTEST_ONBUTTON = wxSTOWLET_HITTEST_ONUPBUTTON | wxSTOWLET_HITTEST_ONDOWNBUTTON,
+};
+
+// The answer of wxStowlet::HitTest.
+struct WXSTOWLET_EXPORT wxStowletHitTestResult
+{
+    int flags = wxSTOWLET_HITTEST_NOWHERE; // the part, and wxSTOWLET_HITTEST_ONDROPPLACE
+    // The caption's tab, the item's tab, or the open tab for its buttons and open area; null
+    // for the background and outside.
+    wxStowletTab* tab = nullptr;
+    int index = -1; // the item's index in tab; -1 for every other part
+    // With wxSTOWLET_HITTEST_ONDROPPLACE: the tab a dragged item would go to (the open tab, or
+    // the tab of another caption, at its end) and its index there after the move; for a dragged
+    // caption, dropTab is null and dropIndex the tab's index after the move. Else null and -1.
+    wxStowletTab* dropTab = nullptr;
+    int dropIndex = -1; // see dropTab
+
+    bool Has(int part) const { return (flags & part) != 0; } // any of the flags in part
+    // The caption's tab or the item; null for every other part.
+    wxStowletItem* GetObject() const;
+};
+
 // The palette control window. Tabs are added with AddTab and items with wxStowletTab::AddItem;
 // every change of the structure and every skin load and save is reported as a wxStowletEvent,
 // queued and delivered from the event loop. The look is the skin: the settings below, saved
@@ -131,8 +169,16 @@ public:
     wxRect GetFocusMarkRect() const;
 
     // --- hit testing ------------------------------------------------------------------------
+    // What lies under point (client coordinates), the one answer the mouse, dragging, tooltips
+    // and the keyboard use too: one part (wxSTOWLET_HITTEST_ONCAPTION and the others), with
+    // wxSTOWLET_HITTEST_ONDROPPLACE added while a drag with wxSTOWLET_REORDER would drop there.
+    // The scroll buttons lie over the open tab's caption and items and come first; an item
+    // counts where it is drawn (its cell clipped to the open area). The geometry read is the
+    // current one, also during the slide animation (the mouse ignores presses meanwhile).
+    wxStowletHitTestResult HitTest(const wxPoint& point) const;
     // The tab whose caption, or the open tab's item that is drawn, under point (client
-    // coordinates); null for none (a scroll button, the background, a hosted window).
+    // coordinates); null for none (a scroll button, the background, a hosted window). The
+    // object of HitTest.
     wxStowletItem* HitTestObject(const wxPoint& point) const;
 
     // --- caption editing -------------------------------------------------------------------
@@ -571,6 +617,10 @@ private:
         wxRect mark; // the insertion line; empty for a drop on tab's caption
     };
     DropPlace ItemDropPlace(const wxPoint& point) const;
+    // HitTest's two halves: the part under point, and where a running move by dragging would
+    // drop there (which asks the first).
+    wxStowletHitTestResult HitPart(const wxPoint& point) const;
+    void AddDropPlace(const wxPoint& point, wxStowletHitTestResult& hit) const;
     int TabDropSlot(const wxPoint& point) const; // 0..count: before which tab a caption goes
     wxRect TabSlotMark(int slot) const;
     // Shows mark and caption as the drop target (null: none), repainting what changed.

@@ -331,6 +331,9 @@ private:
     wxSize CellSize() const;
     wxPoint CellPosition(int index) const;
     int ScrollAmount() const; // ItemSpacing + ItemHeight
+    // Where item index is drawn and hit: its cell clipped to area (GetItemArea()); empty for a
+    // missing item or a tab hosting a window.
+    wxRect DrawnItemRect(int index, const wxRect& area) const;
 
     // The interaction state, each piece changed only here; every setter repaints exactly the
     // objects whose look changed.

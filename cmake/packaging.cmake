@@ -1,5 +1,5 @@
 # Debian packages through CPack (cpack -G DEB in the build folder, or ./dev package):
-#   libwxstowlet1         the two shared libraries
+#   libwxstowlet2         the two shared libraries
 #   libwxstowlet-dev      headers, link names, CMake package and pkg-config files
 #   wxstowlet-skineditor  the skin editor with its artwork
 # Dependencies on the Debian wxWidgets packages come from dpkg-shlibdeps for the binaries; the

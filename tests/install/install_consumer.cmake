@@ -12,23 +12,34 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
+set(lib ${prefix}/${LIBDIR})
 foreach(f include/wxstowlet/stowlet.h include/wxstowlet/version.h include/wxstowlet/export.h
-          lib/cmake/wxStowlet/wxStowletConfig.cmake
+          ${LIBDIR}/cmake/wxStowlet/wxStowletConfig.cmake
           include/wxstowlet/xrchandler.h include/wxstowlet/xrcexport.h
-          lib/cmake/wxStowlet/wxStowletConfigVersion.cmake lib/pkgconfig/wxstowlet.pc
-          lib/pkgconfig/wxstowlet-xrc.pc)
+          ${LIBDIR}/cmake/wxStowlet/wxStowletConfigVersion.cmake ${LIBDIR}/pkgconfig/wxstowlet.pc
+          ${LIBDIR}/pkgconfig/wxstowlet-xrc.pc)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-file(GLOB sonames ${prefix}/lib/libwxstowlet.so.*)
+file(GLOB sonames ${lib}/libwxstowlet.so.*)
 if(NOT sonames)
   message(FATAL_ERROR "no versioned shared library installed")
 endif()
 
+# The exported targets name the toolkit only through the consumer's own find_package
+# (wxStowlet::wxWidgets), never a toolkit file or flag of the machine that built them.
+file(GLOB targets ${lib}/cmake/wxStowlet/wxStowletTargets*.cmake)
+foreach(f ${targets})
+  file(READ ${f} exported)
+  if(exported MATCHES "wx-3\\.2|libwx_|__WXGTK__|WXUSINGDLL")
+    message(FATAL_ERROR "${f} carries the build machine's toolkit: ${CMAKE_MATCH_0}")
+  endif()
+endforeach()
+
 # The library exports its public classes, their class information and the event types, and
 # none of its internals (the internal namespaces, the skin reader, the Stowlet*/Skin* helpers).
-file(REAL_PATH ${prefix}/lib/libwxstowlet.so library)
+file(REAL_PATH ${lib}/libwxstowlet.so library)
 run(nm -D --defined-only -C ${library})
 string(REPLACE "\n" ";" exported "${RUN_OUTPUT}")
 foreach(symbol "wxStowlet::ms_classInfo" "wxStowletEvent::ms_classInfo" "wxEVT_STOWLET_TAB_SELECTED"
@@ -62,24 +73,24 @@ expect_wx_libraries(${library} ${control_wx})
 run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/cmake-build -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/cmake-build)
-run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/cmake-build/consumer)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib} ${WORK_DIR}/cmake-build/consumer)
 message(STATUS "CMake package: ${RUN_OUTPUT}")
-run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/cmake-build/consumer-control)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib} ${WORK_DIR}/cmake-build/consumer-control)
 expect_wx_libraries(${WORK_DIR}/cmake-build/consumer-control ${control_wx})
 
 # 2. pkg-config, for the control alone and with the XRC handler
-run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/lib/pkgconfig
+run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${lib}/pkgconfig
     pkg-config --cflags --libs wxstowlet)
 string(STRIP "${RUN_OUTPUT}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 run(c++ -std=c++17 -DCONSUMER_WITHOUT_XRC ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc-control
     -Wl,--no-as-needed ${flags})
-run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/consumer-pc-control)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib} ${WORK_DIR}/consumer-pc-control)
 expect_wx_libraries(${WORK_DIR}/consumer-pc-control ${control_wx})
-run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${prefix}/lib/pkgconfig
+run(${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${lib}/pkgconfig
     pkg-config --cflags --libs wxstowlet wxstowlet-xrc)
 string(STRIP "${RUN_OUTPUT}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 run(c++ -std=c++17 ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc ${flags})
-run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/consumer-pc)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib} ${WORK_DIR}/consumer-pc)
 message(STATUS "pkg-config: ${RUN_OUTPUT}")

@@ -22,7 +22,7 @@ inline const wxString& StowletTraceMask()
 // the toolkit checks its arguments against the format before it looks at the mask.
 #define STOWLET_TRACE(...)                                                                         \
     do {                                                                                           \
-        if (wxLog::IsAllowedTraceMask(wxStowletInternal::StowletTraceMask()))                     \
+        if (wxLog::IsAllowedTraceMask(wxStowletInternal::StowletTraceMask()))                      \
             wxLogTrace(wxStowletInternal::StowletTraceMask(), __VA_ARGS__);                        \
     } while (0)
 

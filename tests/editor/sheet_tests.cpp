@@ -8,6 +8,8 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "advimageproperty.h"
 #include "colourtextproperty.h"
@@ -240,4 +242,43 @@ TEST_F(SheetTruthTest, TheLogMenuClearsAndSavesTheLog)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].Contains("/no/such/folder/log.txt"));
     StowletTestFrame::chooseLogFile = &StowletTestFrame::ShowSaveLogDialog;
+}
+
+// Text typed into a colour row that names no colour is refused with the reason, in the status
+// bar and under the sheet; the row and the control keep their colour.
+TEST_F(SheetTruthTest, ARefusedValueSaysWhyAndTheOldValueStays)
+{
+    wxPropertyGrid* grid = frame->m_propertyGrid;
+    wxPGProperty* row = Row("TabTextColour");
+    const wxColour before = palette()->GetTabTextColour();
+    const wxString shown = row->GetValueAsString();
+    ASSERT_TRUE(grid->SelectProperty(row, true));
+    wxWindow* editor = grid->GetEditorControl();
+    ASSERT_NE(editor, nullptr);
+    auto* field = wxDynamicCast(editor, wxTextCtrl);
+    ASSERT_NE(field, nullptr) << editor->GetClassInfo()->GetClassName();
+    // Keyboard input follows the pointer on a bare X server.
+    wxUIActionSimulator sim;
+    const wxRect rect = field->GetScreenRect();
+    sim.MouseMove(wxPoint(rect.x + 10, rect.y + rect.height / 2));
+    field->SetFocus();
+    ASSERT_TRUE(RunLoopUntil([&] { return field->HasFocus(); }));
+    field->SelectAll();
+    sim.Text("(300,0,0)");
+    ASSERT_TRUE(RunLoopUntil([&] { return field->GetValue() == "(300,0,0)"; }))
+        << field->GetValue();
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(RunLoopUntil([&] {
+        return frame->GetStatusBar()->GetStatusText(0).Contains("not a colour");
+    })) << frame->GetStatusBar()->GetStatusText(0);
+    const wxString message = frame->GetStatusBar()->GetStatusText(0);
+    EXPECT_TRUE(message.Contains("TabTextColour")) << message;
+    EXPECT_TRUE(message.Contains("(300,0,0)")) << message;
+    wxString help = frame->m_sheetHelp->GetLabel();
+    help.Replace("\n", " ");
+    EXPECT_EQ(help, message);
+    Deliver();
+    EXPECT_EQ(palette()->GetTabTextColour(), before);
+    EXPECT_EQ(row->GetValueAsString(), shown);
+    EXPECT_FALSE(frame->IsModified());
 }

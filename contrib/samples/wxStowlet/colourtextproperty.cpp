@@ -1,6 +1,7 @@
 // The colour row that refuses text naming no colour.
 #include "colourtextproperty.h"
 
+#include <wx/propgrid/propgrid.h>
 #include <wx/tokenzr.h>
 
 namespace {
@@ -49,8 +50,15 @@ bool StrictColourProperty::IsColourText(const wxString& given) const
 bool StrictColourProperty::StringToValue(
     wxVariant& variant, const wxString& text, int argFlags) const
 {
-    if (!IsColourText(text))
+    if (!IsColourText(text)) {
+        // Typed into the row: the grid says why nothing changed (the value stays).
+        if ((argFlags & wxPG_EDITABLE_VALUE) && GetGrid())
+            GetGrid()->ShowPropertyError(this,
+                wxString::Format(_("%s: \"%s\" is not a colour, the colour is kept. Type a name, "
+                                   "#rrggbb or (r,g,b) with channels 0 to 255."),
+                    GetName(), text));
         return false;
+    }
     // The toolkit reads channel lists only in parentheses.
     wxString given = text;
     given.Trim(true).Trim(false);

@@ -85,6 +85,29 @@ private:
     static constexpr int kGridFloor = 80; // room for GTK's scroll bar, in DIPs
 };
 
+// The sheet's grid: the message of a refused edit goes to the status bar and the help area
+// (the toolkit's own way opens a message box when the status bar is hidden).
+class SheetGrid : public wxPropertyGrid
+{
+public:
+    SheetGrid(wxWindow* parent, StowletTestFrame* frame)
+        : wxPropertyGrid(parent, ID_PROPERTY_GRID, wxDefaultPosition, wxSize(330, 400),
+            wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_TOOLBAR | wxTAB_TRAVERSAL)
+        , m_frame(frame)
+    {
+    }
+    void DoShowPropertyError(wxPGProperty*, const wxString& message) override
+    {
+        if (m_frame)
+            m_frame->ShowSheetMessage(message);
+    }
+    // The frame is going: an edit committed as the grid loses its focus then is not reported.
+    void ForgetFrame() { m_frame = nullptr; }
+
+private:
+    StowletTestFrame* m_frame;
+};
+
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(StowletTestFrame, wxFrame);
@@ -190,8 +213,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     // Created at a size that fits all three, so that no layout ever gives the grid a negative
     // height (the toolkit warns about its scroll bar then).
     SheetPane* sheetPanel = new SheetPane(this, nullptr);
-    m_propertyGrid = new wxPropertyGrid(sheetPanel, ID_PROPERTY_GRID, wxDefaultPosition,
-        wxSize(330, 400), wxPG_AUTO_SORT | wxPG_BOLD_MODIFIED | wxPG_TOOLBAR | wxTAB_TRAVERSAL);
+    m_propertyGrid = new SheetGrid(sheetPanel, this);
     m_propertyGrid->SetMinSize(wxSize(330, 400));
     // The grid's own font, set explicitly: without one, every text measurement of the grid
     // asks GTK's style machinery for the default font again (the same font, so the same look).
@@ -298,6 +320,8 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
 
 StowletTestFrame::~StowletTestFrame()
 {
+    if (auto* grid = dynamic_cast<SheetGrid*>(m_propertyGrid))
+        grid->ForgetFrame();
     delete m_recent;
     delete m_history;
     // Removes the manager's event handler from the frame before either goes away.

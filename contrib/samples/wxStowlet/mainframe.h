@@ -67,6 +67,9 @@ public:
     void UpdatePropertyGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event);
     void OnPropertyGridSelected(wxPropertyGridEvent& event);
+    // Tells the user about an edit of the sheet that was changed or refused: in the status bar
+    // and in the help area.
+    void ShowSheetMessage(const wxString& text);
     // Sizes in the sheet are kept to 0..kMaxLength, which the control can paint.
     static constexpr long long kMaxLength = 4096;
 

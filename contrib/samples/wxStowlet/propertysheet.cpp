@@ -399,6 +399,11 @@ void StowletTestFrame::ReportClamp(const wxString& row, long long typed, long lo
     const wxString text
         = wxString::Format(_("%s: %lld is out of the range 0 to %lld; %lld is used."), row, typed,
             (long long)kMaxLength, kept);
+    ShowSheetMessage(text);
+}
+
+void StowletTestFrame::ShowSheetMessage(const wxString& text)
+{
     if (wxStatusBar* bar = GetStatusBar())
         bar->SetStatusText(text, 0);
     ShowSheetHelp(text);

@@ -28,6 +28,7 @@ set(STOWLET_LIBRARY_SOURCES
   skinpaths.cpp
   skinreader.cpp
   skinwriter.cpp
+  systemlook.cpp
   tab.cpp
   textlayouts.cpp
   toolobject.cpp)

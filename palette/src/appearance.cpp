@@ -7,6 +7,7 @@
 #include "devicebitmap.h"
 #include "imageloader.h"
 #include "settingkinds.h"
+#include "systemlook.h"
 #include "wxstowlet/control.h"
 
 using namespace wxStowletInternal;
@@ -57,13 +58,18 @@ void CutIconStrip(const wxString& path, const wxImage& strip, int imageWidth, in
     STOWLET_SETTER_##Effect(Name, member, STOWLET_SETTING_VALUE_##Kind)
 #define STOWLET_SETTER_Own(Name, member, Value)
 #define STOWLET_SETTER_Store(Name, member, Value)                                                  \
-    void wxStowlet::Set##Name(Value value) { StowletStoreSetting(m_impl->m_##member, value); }
+    void wxStowlet::Set##Name(Value value)                                                         \
+    {                                                                                              \
+        StowletStoreSetting(m_impl->m_##member, value);                                            \
+        StowletSettingStored(*this, #Name);                                                        \
+    }
 // A repainted setting may also change what the captions measure (a font, a spacing): the best
 // size is asked for again.
 #define STOWLET_SETTER_Repaint(Name, member, Value)                                                \
     void wxStowlet::Set##Name(Value value)                                                         \
     {                                                                                              \
         StowletStoreSetting(m_impl->m_##member, value);                                            \
+        StowletSettingStored(*this, #Name);                                                        \
         InvalidateBestSize();                                                                      \
         Refresh();                                                                                 \
     }

@@ -87,6 +87,10 @@ void wxStowlet::FinishCreation()
     SetOwnFont(GetFont());
     SetOwnForegroundColour(GetForegroundColour());
     SetOwnBackgroundColour(GetBackgroundColour());
+    m_impl->m_systemLook.Start(*this); // the colours at their defaults follow the system
+    // The toolkit makes a window that Tab passes by unable to take the focus at all; a click
+    // still gives it (and wxSTOWLET_KEYBOARD may be set later).
+    SetCanFocus(true);
 }
 
 bool wxStowlet::EnsureParts()

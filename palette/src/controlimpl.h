@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 
 #include "settingkinds.h"
+#include "systemlook.h"
 #include "wxstowlet/bitmapset.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/objectrect.h"
@@ -98,6 +99,9 @@ struct ControlImpl
         m_buttonSelectedBackground;
 
     wxBitmap m_caches[wxStowlet::CacheCount];
+
+    // systemlook.cpp: which colours follow the system, and the text colours derived from them.
+    StowletSystemLook m_systemLook;
 };
 
 // A tab's state beyond its public fields; made and deleted with the tab.

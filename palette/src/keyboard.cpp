@@ -177,3 +177,9 @@ wxRect wxStowlet::GetFocusMarkRect() const
         return selectedTab->DrawnItemRect(selectedTab->selectedIndex, selectedTab->GetItemArea());
     return selectedTab->rect;
 }
+
+bool wxStowlet::AcceptsFocusFromKeyboard() const
+{
+    // Without the style no key has a meaning here, and the focus would only disappear into it.
+    return HasFlag(wxSTOWLET_KEYBOARD) && wxControl::AcceptsFocusFromKeyboard();
+}

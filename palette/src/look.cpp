@@ -2,6 +2,8 @@
 // accessors of the settings it draws with, so a look follows the settings however they are kept.
 #include "look.h"
 
+#include "systemlook.h"
+
 namespace wxStowletInternal {
 
 namespace {
@@ -72,10 +74,13 @@ StowletLookState StateOf(bool selected, bool hover)
 StowletLook StowletLookOf(const wxStowlet& c, StowletLookGroup group, StowletLookState state)
 {
     const LookRow& row = kLooks[group][state];
-    return StowletLook { state, row.font ? &(c.*row.font)() : nullptr,
+    StowletLook look { state, row.font ? &(c.*row.font)() : nullptr,
         row.text ? &(c.*row.text)() : nullptr, &(c.*row.fill)(), &(c.*row.background)(),
         (c.*row.useBackground)(), row.transparent && (c.*row.transparent)(), row.frame, row.cache,
         row.shortCache };
+    // Text that follows the system stays readable on the fill it is drawn on.
+    look.text = StowletSystemLookOf(c).TextOf(c, group, look);
+    return look;
 }
 
 StowletLook StowletLookOf(const wxStowlet& c, const wxStowletTab& tab)

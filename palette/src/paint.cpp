@@ -12,6 +12,7 @@
 #include "controlimpl.h"
 #include "devicebitmap.h"
 #include "look.h"
+#include "systemlook.h"
 #include "textlayouts.h"
 #include "translate.h"
 #include "wxstowlet/control.h"
@@ -360,14 +361,15 @@ void PaintButton(
 
 // --- focus mark ------------------------------------------------------------------------------
 
-// A one-pixel outline in the item text colour just inside the focused object.
+// A one-pixel outline in the theme's focus colour (or, where that would not show, the text's)
+// just inside the focused object.
 void PaintFocusMark(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
 {
     wxRect mark = c.GetFocusMarkRect();
     if (mark.width <= 2 || mark.height <= 2 || !mark.Intersects(updateRect))
         return;
     mark.Deflate(1);
-    const wxPen pen(c.GetItemTextColour());
+    const wxPen pen(StowletFocusMarkColour(c));
     DrawFrame(dc, mark, pen, pen);
 }
 

@@ -2,6 +2,7 @@
 // open tabs, activate, edit and cancel, search by typed letters, leave with Tab; unused keys
 // reach the host; the focus mark shows only with the focus. Without the style keys pass by.
 #include <wx/button.h>
+#include <wx/settings.h>
 
 #include "inputsupport.h"
 #include "pixels.h"
@@ -177,7 +178,8 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyWithTheFocus)
 {
     const wxRect cell = tab0->items[5]->GetControlRect();
     EXPECT_EQ(ctrl->GetFocusMarkRect(), cell);
-    const wxColour mark = ctrl->GetItemTextColour();
+    // The theme's focus colour, which shows on the default selected fill.
+    const wxColour mark = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     auto marked = [&] {
         const wxImage image = RenderControl(ctrl);
         return PixelIs(image, cell.x + cell.width / 2, cell.y + 1, mark)

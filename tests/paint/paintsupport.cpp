@@ -101,6 +101,10 @@ void PaintTest::SetUp()
     ctrl->SetButtonNormalColour(wxColour(160, 100, 0));
     ctrl->SetButtonHoverColour(wxColour(100, 160, 0));
     ctrl->SetButtonSelectedColour(wxColour(0, 100, 160));
+    // Black text set by the host stays black on every fill (the default one would be made
+    // readable on these fills).
+    ctrl->SetTabTextColour(*wxBLACK);
+    ctrl->SetItemTextColour(*wxBLACK);
 }
 
 void PaintTest::TearDown()

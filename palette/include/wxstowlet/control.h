@@ -20,11 +20,14 @@
 #include "wxstowlet/toolobject.h"
 
 class wxDC;
+class wxStowlet;
 class wxStowletEvent;
 namespace wxStowletInternal {
 class SkinReader; // applies a skin file, with access to the settings stored without a setter
 struct ControlImpl; // the control's private state
 struct TabImpl; // a tab's private state
+class StowletSystemLook; // the colours that follow the system
+StowletSystemLook& StowletSystemLookOf(const wxStowlet& control);
 } // namespace wxStowletInternal
 
 // Display styles (the Style setting).
@@ -213,6 +216,19 @@ public:
     // toolkit stays null, with a warning).
     void PreDrawBackgroundBitmaps();
     void PreDrawItemBitmaps(); // the three item caches only
+
+    // --- system colours --------------------------------------------------------------------
+    // A colour setting (BackgroundColour or a colour of the skin, by its name in skin files:
+    // "TabTextColour", "ItemHoverColour", ...) may follow a system colour: it takes that colour
+    // now and again whenever the theme changes, until it is set to a value of its own. A colour
+    // left at its default follows the system the same way, and text in a colour that follows the
+    // system is drawn in one that stays readable on its fill (the getters return the setting).
+    // False, with nothing changed, for an unknown setting or system colour name.
+    bool SetSystemColour(const wxString& setting, const wxString& systemColour);
+    // The name of the system colour the setting follows; empty when it follows none by name.
+    wxString GetSystemColour(const wxString& setting) const;
+    // The names of the system colours, in the toolkit's order ("Scrollbar", "Desktop", ...).
+    static wxArrayString GetSystemColourNames();
 
     // --- general settings ------------------------------------------------------------------
     // Each setter of a setting stores the value as given and lays out and repaints as far as
@@ -527,6 +543,8 @@ public:
         wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
 
 protected:
+    // Tab reaches the control only with wxSTOWLET_KEYBOARD, the style that gives keys a meaning.
+    bool AcceptsFocusFromKeyboard() const override;
     void DoThaw() override; // brings deferred geometry up to date, then repaints
     // Completes a control whose window only the base class's Create made.
     bool TryBefore(wxEvent& event) override;
@@ -540,6 +558,8 @@ private:
     friend class wxStowletItem;
     friend class wxStowletTab;
     friend class wxStowletInternal::SkinReader;
+    friend wxStowletInternal::StowletSystemLook& wxStowletInternal::StowletSystemLookOf(
+        const wxStowlet& control);
 
     void Init();
     void CreateParts();

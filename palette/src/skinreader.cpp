@@ -6,6 +6,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
@@ -13,6 +14,8 @@
 #include "fileio.h"
 #include "skinformat.h"
 #include "skinguard.h"
+#include "systemlook.h"
+#include "translate.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
@@ -95,6 +98,8 @@ public:
 
 private:
     void ReadRootChild(const wxXmlNode* node);
+    // After a colour element's values were applied to setting: the system colour it names.
+    void ReadSystemColour(const wxXmlNode* node, const char* setting);
     void ReadGroup(const wxXmlNode* node, int group);
 
     wxStowlet& m_control;
@@ -157,6 +162,7 @@ void SkinReader::ReadRootChild(const wxXmlNode* node)
         break;
     case SkinRootKind::Colour:
         e->setColour(m_control, ReadColour(node));
+        ReadSystemColour(node, e->element);
         break;
     case SkinRootKind::Image:
         (m_control.*e->setImage)(node->GetAttribute("Path", wxString()));
@@ -175,6 +181,19 @@ void SkinReader::ReadRootChild(const wxXmlNode* node)
     }
 }
 
+void SkinReader::ReadSystemColour(const wxXmlNode* node, const char* setting)
+{
+    // The values hold, whatever the system does (the window's own colour has no setter of the
+    // list to say so), unless the element names a system colour this reader knows.
+    StowletSettingStored(m_control, setting);
+    wxString name;
+    if (!node->GetAttribute("System", &name) || m_control.SetSystemColour(setting, name))
+        return;
+    wxLogWarning(STOWLET_TR("The skin's %s names the system colour \"%s\", which this version "
+                            "does not know; its red, green and blue values are used."),
+        setting, name);
+}
+
 void SkinReader::ReadGroup(const wxXmlNode* node, int g)
 {
     const SkinGroup& group = kSkinGroups[g];
@@ -185,6 +204,7 @@ void SkinReader::ReadGroup(const wxXmlNode* node, int g)
         for (const SkinColourField& f : group.colours) {
             if ((matched = IsNamed(child, f.element))) {
                 (m_control.*f.set)(ReadColour(child));
+                ReadSystemColour(child, f.element);
                 break;
             }
         }

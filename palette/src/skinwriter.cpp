@@ -51,14 +51,18 @@ void AddFlag(wxXmlNode* node, const char* name, bool value)
 }
 
 // Alpha is not stored. An unset colour, which the control never holds, writes as black rather
-// than tripping the toolkit's checks.
-wxXmlNode* ColourElement(const char* name, const wxColour& colour)
+// than tripping the toolkit's checks. A colour that follows a system colour by name keeps its
+// values, which a reader that does not know the System attribute takes.
+wxXmlNode* ColourElement(const wxStowlet& control, const char* name, const wxColour& colour)
 {
     wxXmlNode* node = NewElement(name);
     const bool ok = colour.IsOk();
     AddNumber(node, "Red", ok ? colour.Red() : 0);
     AddNumber(node, "Green", ok ? colour.Green() : 0);
     AddNumber(node, "Blue", ok ? colour.Blue() : 0);
+    const wxString system = control.GetSystemColour(name);
+    if (!system.empty())
+        node->AddAttribute("System", system);
     return node;
 }
 
@@ -118,7 +122,7 @@ wxXmlNode* GroupElement(
 {
     wxXmlNode* node = NewElement(name);
     for (const SkinColourField& f : group.colours)
-        node->AddChild(ColourElement(f.element, (control.*f.get)()));
+        node->AddChild(ColourElement(control, f.element, (control.*f.get)()));
     wxXmlNode* flags = NewElement("Flags");
     for (const SkinFlagField& f : group.flags)
         AddFlag(flags, f.attribute, (control.*f.get)());
@@ -147,7 +151,7 @@ wxXmlNode* RootChild(const wxStowlet& control, const SkinRootElement& e, const P
         return style;
     }
     case SkinRootKind::Colour:
-        return ColourElement(e.element, e.getColour(control));
+        return ColourElement(control, e.element, e.getColour(control));
     case SkinRootKind::Image: {
         wxXmlNode* image = NewElement(e.element);
         image->AddAttribute("Path", path((control.*e.getImage)()));

@@ -2,6 +2,7 @@
 # fuzz project (fuzz/), which compiles the same sources with its own instrumentation. A new
 # source file or public header is added here; one that is not stops the configure, by name.
 set(STOWLET_LIBRARY_SOURCES
+  accessible.cpp
   animation.cpp
   appearance.cpp
   bitmapset.cpp

@@ -127,6 +127,7 @@ void wxStowlet::CreateParts()
     upButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_UP, m_impl->m_tabHeight);
     downButton = new wxStowletScrollButton(this, wxSTOWLET_SCROLL_DOWN, m_impl->m_tabHeight);
     tabs.DeleteContents(true);
+    m_impl->m_accessible = wxStowletInternal::StowletAccessibleAttach(this);
 }
 
 void wxStowlet::CreateEditor()
@@ -152,6 +153,8 @@ wxStowlet::~wxStowlet()
 {
     // Events the dying children send up here must not make new parts.
     m_impl->m_partsBlocked = true;
+    wxStowletInternal::StowletAccessibleDetach(m_impl->m_accessible);
+    m_impl->m_accessible = nullptr;
     if (timer)
         timer->Stop();
     delete timer;
@@ -428,4 +431,6 @@ void wxStowlet::SetSelectedTab(wxStowletTab* tab)
     if (timer)
         timer->Start(10, wxTIMER_CONTINUOUS);
     PlaceEditor(); // an item of the closing tab goes out of view
+    if (wxStowletInternal::StowletAccessibleInUse(m_impl->m_accessible))
+        wxStowletInternal::StowletAccessibleTabOpened(m_impl->m_accessible, previousTab);
 }

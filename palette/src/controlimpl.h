@@ -11,6 +11,7 @@
 #include <wx/pen.h>
 #include <wx/timer.h>
 
+#include "accessible.h"
 #include "settingkinds.h"
 #include "systemlook.h"
 #include "wxstowlet/bitmapset.h"
@@ -35,6 +36,7 @@ struct ControlImpl
     ControlImpl& operator=(const ControlImpl&) = delete;
 
     bool m_partsBlocked = false; // no parts are made: inside Create or the destructor
+    StowletAccessible* m_accessible = nullptr; // owned; null without accessibility support
 
     // Notifications wait here in the order they were raised, from m_queuedHead on, behind one
     // carrier event in the control's pending events (m_carrierQueued while it is there): one

@@ -156,6 +156,9 @@ void wxStowlet::OnChar(wxKeyEvent& event)
 void wxStowlet::OnFocusChange(wxFocusEvent& event)
 {
     event.Skip();
+    if (wxStowletInternal::StowletAccessibleInUse(m_impl->m_accessible))
+        wxStowletInternal::StowletAccessibleFocusMoved(
+            m_impl->m_accessible, event.GetEventType() == wxEVT_SET_FOCUS);
     if (HasFlag(wxSTOWLET_KEYBOARD))
         Refresh(); // the focus mark comes and goes
 }

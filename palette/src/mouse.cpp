@@ -194,6 +194,7 @@ void wxStowletTab::FollowMovedSelection(int from, int to)
 
 void wxStowletTab::SetSelectedIndex(int index, bool refresh)
 {
+    const int previousIndex = selectedIndex;
     wxStowletItem* previous = GetItem(selectedIndex);
     selectedIndex = index;
     if (previous) {
@@ -209,6 +210,9 @@ void wxStowletTab::SetSelectedIndex(int index, bool refresh)
         if (refresh)
             item->RefreshObject();
     }
+    if (owner && wxStowletInternal::StowletAccessibleInUse(owner->m_impl->m_accessible))
+        wxStowletInternal::StowletAccessibleSelectionMoved(
+            owner->m_impl->m_accessible, this, previousIndex);
 }
 
 void wxStowletTab::OnLeftDown(wxMouseEvent& event)

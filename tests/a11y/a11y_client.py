@@ -115,29 +115,46 @@ def saw(kind, name, detail1=1):
     return any(e[0] == kind and e[1] == name and e[2] == detail1 for e in events)
 
 
+def start_app():
+    """The app, once its palette is on the bus. An app that could not reach the display (another
+    test's server taking the number, on a busy machine) is started again, twice at most."""
+    for attempt in range(3):
+        app = subprocess.Popen([sys.argv[1]])
+        # A one-element list: an accessible object's truth is its number of children.
+        found = wait_for(lambda: [the_palette()] if the_palette() is not None
+                         else app.poll() is not None)
+        if isinstance(found, list):
+            return app, found[0]
+        if app.poll() is None:
+            return app, None
+        print("a11y: the app ended with %s before it showed; again" % app.returncode,
+              file=sys.stderr)
+        time.sleep(1)
+    return None, None
+
+
 def main():
-    app = subprocess.Popen([sys.argv[1]])
+    pyatspi.Registry.registerEventListener(
+        record, "object:state-changed:selected", "object:state-changed:focused",
+        "object:selection-changed", "object:active-descendant-changed")
+    app, palette = start_app()
     try:
-        run()
+        if check(palette is not None, "the app shows a page tab list"):
+            run(palette)
     finally:
-        app.terminate()
-        try:
-            app.wait(10)
-        except subprocess.TimeoutExpired:
-            app.kill()
+        if app is not None:
+            app.terminate()
+            try:
+                app.wait(10)
+            except subprocess.TimeoutExpired:
+                app.kill()
     if failures:
         print("a11y: %d check(s) failed" % len(failures), file=sys.stderr)
         sys.exit(1)
     print("a11y: all checks passed")
 
 
-def run():
-    pyatspi.Registry.registerEventListener(
-        record, "object:state-changed:selected", "object:state-changed:focused",
-        "object:selection-changed", "object:active-descendant-changed")
-    palette = wait_for(the_palette)
-    if not check(palette is not None, "the app shows a page tab list"):
-        return
+def run(palette):
     # The tree: the tabs by caption, the open one selected, its items as a list.
     tabs = wait_for(lambda: children(palette) if palette.childCount == 3 else None)
     if not check(tabs is not None, "three tabs, not %d" % palette.childCount):

@@ -8,6 +8,7 @@ set(STOWLET_LIBRARY_SOURCES
   bitmapset.cpp
   bitmapsetdraw.cpp
   captioneditor.cpp
+  captionlayout.cpp
   control.cpp
   dataobject.cpp
   devicebitmap.cpp
@@ -31,6 +32,7 @@ set(STOWLET_LIBRARY_SOURCES
   skinwriter.cpp
   systemlook.cpp
   tab.cpp
+  textinset.cpp
   textlayouts.cpp
   toolobject.cpp)
 # The platform layer: one implementation of src/platform/platform.h per operating system.

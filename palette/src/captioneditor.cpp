@@ -4,9 +4,13 @@
 
 #include <wx/log.h>
 
+#include "captionlayout.h"
 #include "controlimpl.h"
+#include "textinset.h"
 #include "wxstowlet/captioneditor.h"
 #include "wxstowlet/control.h"
+
+using namespace wxStowletInternal;
 
 wxToolItemEditorTextCtrl::wxToolItemEditorTextCtrl(
     wxWindow* parent, wxStowletItem* object, const wxPoint& pos, const wxSize& size, long style)
@@ -49,13 +53,16 @@ wxStowletItem* wxStowlet::GetEditedObject() const
 
 wxRect wxStowlet::EditorArea(const wxStowletItem* object) const
 {
-    const int indent = m_impl->m_itemIconWidth + 3;
     wxRect area;
+    wxRect text; // where the caption's text is drawn
     if (object->IsTab()) {
-        const wxRect& caption = object->rect;
+        const wxRect caption = object->rect;
         if (!caption.Intersects(wxRect(GetClientSize())))
             return wxRect();
-        area = wxRect(caption.x + indent, caption.y, caption.width - indent, caption.height);
+        area = caption;
+        text = StowletTabCaptionLayout(
+            *this, *static_cast<const wxStowletTab*>(object), caption, wxSize())
+                   .text;
     } else {
         const wxStowletTab* tab = object->parentTab;
         if (!tab || tab != selectedTab || tab->window)
@@ -64,10 +71,18 @@ wxRect wxStowlet::EditorArea(const wxStowletItem* object) const
         const wxRect open = tab->GetItemArea();
         if (!cell.Intersects(open))
             return wxRect();
+        wxSize extent;
+        if (tab->NormalStyle() == wxSTOWLET_STYLE_THUMBNAILS)
+            GetTextExtent(
+                object->caption, &extent.x, &extent.y, nullptr, nullptr, &m_impl->m_itemNormalFont);
+        text = StowletItemCaptionLayout(*this, *object, tab->NormalStyle(), cell, extent).text;
         area = cell.Intersect(open);
-        area.x += indent;
-        area.width -= indent;
     }
+    // The editor's own text starts its inset in: the box begins that much before the caption's
+    // text, so that the two texts lie over each other, but not before the object.
+    const int left = std::max(area.x, text.x - (editor ? StowletTextInset(*editor).x : 0));
+    area.width -= left - area.x;
+    area.x = left;
     // The toolkit refuses a negative size (a control narrower than the indent) with a warning;
     // a zero size still counts as in view.
     area.width = std::max(area.width, 0);
@@ -127,6 +142,11 @@ void wxStowlet::EditCaption(wxStowletItem* object)
     if (!editor)
         CreateEditor(); // destroyed from outside, with the control's other children
     editor->ChangeValue(object->GetCaption());
+    // In the caption's own font, so that its text lies over the caption's. (Set only when it
+    // differs: the toolkit lays the control out again for a new font.)
+    const wxFont& font = object->IsTab() ? m_impl->m_tabNormalFont : m_impl->m_itemNormalFont;
+    if (font.IsOk() && editor->GetFont() != font)
+        editor->SetFont(font);
     editor->editedObject = object;
     m_impl->m_editorHadFocus = true;
     const wxRect area = EditorArea(object);

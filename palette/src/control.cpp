@@ -5,8 +5,10 @@
 #include <wx/log.h>
 #include <wx/settings.h>
 
+#include "captionlayout.h"
 #include "controlimpl.h"
 #include "settingkinds.h"
+#include "textinset.h"
 #include "translate.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
@@ -134,6 +136,10 @@ void wxStowlet::CreateEditor()
 {
     editor = new wxToolItemEditorTextCtrl(
         this, nullptr, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+    // Its text starts where a caption without an icon has its own, so that the editor can lie
+    // over every caption with the two texts in one place.
+    wxStowletInternal::StowletSetTextInset(
+        *editor, wxStowletInternal::StowletTabTextIndent(*this, false));
 }
 
 bool wxStowlet::CanHost(const wxWindow* window) const

@@ -14,6 +14,7 @@
 
 #include <wx/log.h>
 
+#include "captionlayout.h"
 #include "controlimpl.h"
 #include "trace.h"
 #include "wxstowlet/control.h"
@@ -183,9 +184,9 @@ wxSize wxStowlet::DoGetBestSize() const
     const int64_t row = std::max<int64_t>(int64_t(m_impl->m_itemHeight) + m_impl->m_itemSpacing, 0);
     // Where the painter starts a caption's text, with and without the icon's room; the text keeps
     // as much room after it. Every look's font is measured: the widest decides.
-    const int64_t plainStart = 4;
-    const int64_t iconStart = plainStart + std::max(m_impl->m_tabCaptionSpacing, 0) + 3
-        + std::max(m_impl->m_tabIconWidth, 0);
+    const int64_t plainStart = wxStowletInternal::StowletTabTextIndent(*this, false);
+    const int64_t iconStart
+        = std::max<int64_t>(wxStowletInternal::StowletTabTextIndent(*this, true), plainStart);
     const wxFont* const fonts[]
         = { &m_impl->m_tabNormalFont, &m_impl->m_tabHoverFont, &m_impl->m_tabSelectedFont };
     int64_t widest = 2 * plainStart; // an empty caption

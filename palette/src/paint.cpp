@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "captionlayout.h"
 #include "controlimpl.h"
 #include "devicebitmap.h"
 #include "look.h"
@@ -214,25 +215,19 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
         r.Offset(1, 1); // keeps the icon and caption where a full repaint puts them
     }
 
-    int x = r.x;
-    if (tab.iconIndex >= 0) {
-        x = r.x + c.GetTabCaptionSpacing() + 2;
-        if (tab.iconIndex < c.GetTabIconCount())
-            dc.DrawBitmap(StowletDeviceBitmap(c.GetTabIcon(tab.iconIndex), dc), x,
-                r.y + (r.height - c.GetTabIconHeight()) / 2, true);
-        x += c.GetTabIconWidth() + 1; // the room is kept even when the icon is missing
-    }
-    x += 1;
-
     // A caption outside the damaged area would be clipped away: neither measured nor drawn.
     const wxSize extent = tab.CaptionExtent(dc, *look.font);
-    const wxPoint at(x + 3, r.y + std::max(0, (c.GetTabHeight() - extent.y) / 2));
+    const StowletCaptionLayout layout = StowletTabCaptionLayout(c, tab, r, extent);
+    // The room is kept even when the icon is missing from the strip.
+    if (tab.iconIndex >= 0 && tab.iconIndex < c.GetTabIconCount())
+        dc.DrawBitmap(StowletDeviceBitmap(c.GetTabIcon(tab.iconIndex), dc), layout.icon.x,
+            layout.icon.y, true);
     // Ink may reach a little past the measured box (italic overhang, antialiasing).
     const int margin = extent.y / 2 + 2;
-    if (wxRect(at, extent).Inflate(margin).Intersects(updateRect)) {
+    if (wxRect(layout.text).Inflate(margin).Intersects(updateRect)) {
         dc.SetFont(*look.font);
         dc.SetTextForeground(*look.text);
-        DrawText(dc, tab.caption, at.x, at.y);
+        DrawText(dc, tab.caption, layout.text.x, layout.text.y);
     }
 
     if (tab.selected && !tab.window)
@@ -278,8 +273,6 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
     if (item.pressed)
         r.Offset(1, 1);
 
-    int x = r.x + c.GetItemCaptionSpacing() + 2;
-    const int iw = c.GetItemIconWidth(), ih = c.GetItemIconHeight();
     // Only the thumbnail layout places anything by the text's size.
     wxCoord tw = 0, th = 0;
     if (style == wxSTOWLET_STYLE_THUMBNAILS) {
@@ -291,27 +284,14 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
             dc.GetTextExtent(item.caption, &tw, &th);
     }
 
-    if (item.iconIndex >= 0 && item.iconIndex < c.GetItemIconCount()) {
-        const wxBitmap& icon = StowletDeviceBitmap(c.GetItemIcon(item.iconIndex), dc);
-        if (style == wxSTOWLET_STYLE_THUMBNAILS)
-            dc.DrawBitmap(
-                icon, x + (r.width - iw) / 2, r.y + std::max(0, (r.height - ih - th) / 2), true);
-        else if (style == wxSTOWLET_STYLE_ICONS)
-            dc.DrawBitmap(icon, x + (r.width - iw) / 2, r.y + (r.height - ih) / 2, true);
-        else
-            dc.DrawBitmap(icon, x, r.y + (r.height - ih) / 2, true);
-    }
-    // Captions line up whether or not their item has an icon.
-    x += 1;
-
+    const StowletCaptionLayout layout = StowletItemCaptionLayout(c, item, style, r, wxSize(tw, th));
+    if (item.iconIndex >= 0 && item.iconIndex < c.GetItemIconCount())
+        dc.DrawBitmap(StowletDeviceBitmap(c.GetItemIcon(item.iconIndex), dc), layout.icon.x,
+            layout.icon.y, true);
     if (style == wxSTOWLET_STYLE_ICONS)
         return; // the icon grid shows no captions
     dc.SetTextForeground(*look.text);
-    if (style == wxSTOWLET_STYLE_THUMBNAILS)
-        DrawText(
-            dc, item.caption, x + (r.width - tw) / 2, r.y + std::max(0, (ih + r.height - th) / 2));
-    else
-        DrawText(dc, item.caption, x + iw + 2, r.y + std::max(0, c.GetItemHeight() - ih) / 2);
+    DrawText(dc, item.caption, layout.text.x, layout.text.y);
 }
 
 // Every item whose cell meets the open area, clipped to it: what is drawn is what is hit.

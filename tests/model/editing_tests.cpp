@@ -20,6 +20,16 @@ protected:
         recorder.Clear();
     }
     wxToolItemEditorTextCtrl* Editor() { return ctrl->editor; }
+    // The editor lies over r from some point of it to its right end, in its rows.
+    void ExpectOver(const wxRect& r)
+    {
+        const wxRect box = Editor()->GetRect();
+        EXPECT_EQ(box.y, r.y);
+        EXPECT_EQ(box.height, r.height);
+        EXPECT_EQ(box.GetRight(), r.GetRight());
+        EXPECT_GE(box.x, r.x);
+        EXPECT_LT(box.x, r.x + r.width / 2);
+    }
 };
 
 TEST_F(EditingTest, EditingATabCaptionAndCommitting)
@@ -29,9 +39,9 @@ TEST_F(EditingTest, EditingATabCaptionAndCommitting)
     ASSERT_TRUE(Editor()->IsShown());
     EXPECT_EQ(ctrl->GetEditedObject(), tab);
     EXPECT_EQ(Editor()->GetValue(), "Tab 0");
-    const int indent = ctrl->GetItemIconWidth() + 3;
-    EXPECT_EQ(Editor()->GetRect(),
-        wxRect(tab->rect.x + indent, tab->rect.y, tab->rect.width - indent, tab->rect.height));
+    // Over the caption, from where its text lies (the pixel tests check where that is) to the
+    // right end.
+    ExpectOver(tab->rect);
     Editor()->ChangeValue("Renamed");
     ctrl->CommitEdit();
     EXPECT_EQ(tab->GetCaption(), "Renamed");
@@ -85,10 +95,7 @@ TEST_F(EditingTest, ItemOfAClosedTabOpensItWithoutAnimationAndScrolls)
     EXPECT_FALSE(ctrl->IsAnimating());
     EXPECT_GE(item->rect.y, 0);
     EXPECT_LE(item->rect.GetBottom(), tab->clientRect.height);
-    wxRect expected = item->GetControlRect();
-    expected.x += ctrl->GetItemIconWidth() + 3;
-    expected.width -= ctrl->GetItemIconWidth() + 3;
-    EXPECT_EQ(Editor()->GetRect(), expected);
+    ExpectOver(item->GetControlRect());
     Deliver();
     EXPECT_EQ(recorder.Names(), std::vector<std::string>({ "TAB_SELECTED" }));
 

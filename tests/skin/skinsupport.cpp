@@ -1,11 +1,17 @@
 #include "skinsupport.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <direct.h>
+#endif
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -17,6 +23,24 @@
 
 using namespace wxStowletInternal;
 
+#ifdef _WIN32
+// No mkdtemp: names are tried until a folder of that name can be created (_wmkdir refuses one
+// that exists).
+ScratchDir::ScratchDir()
+{
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+        const wxString path
+            = wxFileName::GetTempDir() + wxString::Format("\\stowlet-skin-%08x", unsigned(rng()));
+        if (::_wmkdir(path.wc_str()) == 0)
+            m_path = path;
+        else if (errno != EEXIST)
+            break;
+    }
+    EXPECT_FALSE(m_path.empty()) << "cannot create a scratch folder";
+}
+#else
 ScratchDir::ScratchDir()
 {
     std::string pattern = wxFileName::GetTempDir().ToStdString() + "/stowlet-skin-XXXXXX";
@@ -26,6 +50,7 @@ ScratchDir::ScratchDir()
         m_path = wxString::FromUTF8(buffer.data());
     EXPECT_FALSE(m_path.empty()) << "cannot create a scratch folder";
 }
+#endif
 
 ScratchDir::~ScratchDir()
 {
@@ -33,7 +58,7 @@ ScratchDir::~ScratchDir()
         wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
 }
 
-wxString ScratchDir::File(const wxString& name) const { return m_path + "/" + name; }
+wxString ScratchDir::File(const wxString& name) const { return m_path + wxFILE_SEP_PATH + name; }
 
 WorkingDirGuard::WorkingDirGuard()
     : m_saved(wxGetCwd())

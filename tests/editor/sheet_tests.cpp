@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -281,4 +282,22 @@ TEST_F(SheetTruthTest, ARefusedValueSaysWhyAndTheOldValueStays)
     EXPECT_EQ(palette()->GetTabTextColour(), before);
     EXPECT_EQ(row->GetValueAsString(), shown);
     EXPECT_FALSE(frame->IsModified());
+}
+
+// A colour row's list offers the system colours; picking one makes the control follow it by
+// name, and a plain colour afterwards ends that.
+TEST_F(SheetTruthTest, AColourRowOffersTheSystemColoursWhichTheControlThenFollows)
+{
+    auto* row = dynamic_cast<StrictColourProperty*>(Row("ItemHoverColour"));
+    ASSERT_NE(row, nullptr);
+    const int index = row->GetChoices().Index("System: Highlight");
+    ASSERT_NE(index, wxNOT_FOUND);
+    wxVariant value;
+    ASSERT_TRUE(row->IntToValue(value, index));
+    Edit("ItemHoverColour", value);
+    EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "Highlight");
+    EXPECT_EQ(palette()->GetItemHoverColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    Edit("ItemHoverColour", WXVARIANT(wxColour(1, 2, 3)));
+    EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "");
+    EXPECT_EQ(palette()->GetItemHoverColour(), wxColour(1, 2, 3));
 }

@@ -2,7 +2,10 @@
 #include "colourtextproperty.h"
 
 #include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
 #include <wx/tokenzr.h>
+
+#include <wxstowlet/control.h>
 
 namespace {
 
@@ -31,6 +34,43 @@ bool IsChannelList(wxString text)
 StrictColourProperty::StrictColourProperty(const wxString& label, const wxString& name)
     : wxColourProperty(label, name)
 {
+    // The list is shared by every colour row until one changes it.
+    m_choices.AllocExclusive();
+    // After the named colours, before Custom; like theirs, a value is its position in the list.
+    const wxArrayString names = wxStowlet::GetSystemColourNames();
+    m_firstSystem = GetCustomColourIndex();
+    for (size_t i = 0; i < names.size(); ++i)
+        m_choices.Insert(wxString::Format(_("System: %s"), names[i]), m_firstSystem + int(i),
+            m_firstSystem + int(i));
+}
+
+// The toolkit asks by the list's value, not the position.
+wxColour StrictColourProperty::GetColour(int value) const
+{
+    if (!IsSystemValue(value))
+        return wxColourProperty::GetColour(value);
+    // By its position among the names, which follow the toolkit's order of system colours.
+    return wxSystemSettings::GetColour(wxSystemColour(value - m_firstSystem));
+}
+
+wxString StrictColourProperty::TakePickedSystemColour() const
+{
+    wxString picked;
+    picked.swap(m_picked);
+    return picked;
+}
+
+bool StrictColourProperty::IntToValue(wxVariant& variant, int number, int argFlags) const
+{
+    m_picked.clear();
+    const int value = m_choices.IsOk() && number >= 0 && number < int(m_choices.GetCount())
+        ? m_choices.GetValue(number)
+        : -1;
+    if (!IsSystemValue(value))
+        return wxColourProperty::IntToValue(variant, number, argFlags);
+    m_picked = wxStowlet::GetSystemColourNames()[size_t(value - m_firstSystem)];
+    variant = WXVARIANT(GetColour(value));
+    return true;
 }
 
 bool StrictColourProperty::IsColourText(const wxString& given) const
@@ -50,6 +90,7 @@ bool StrictColourProperty::IsColourText(const wxString& given) const
 bool StrictColourProperty::StringToValue(
     wxVariant& variant, const wxString& text, int argFlags) const
 {
+    m_picked.clear();
     if (!IsColourText(text)) {
         // Typed into the row: the grid says why nothing changed (the value stays).
         if ((argFlags & wxPG_EDITABLE_VALUE) && GetGrid())

@@ -521,5 +521,11 @@ void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
         break;
     }
     setting->apply(*m_palette, value);
+    // A system colour picked from a colour row's list is followed by name.
+    if (const auto* colourRow = dynamic_cast<const StrictColourProperty*>(row)) {
+        const wxString picked = colourRow->TakePickedSystemColour();
+        if (!picked.empty())
+            m_palette->SetSystemColour(setting->name, picked);
+    }
     RecordSkinChange(setting->name, before);
 }

@@ -94,3 +94,15 @@ separate_arguments(flags UNIX_COMMAND "${flags}")
 run(c++ -std=c++17 ${CONSUMER_DIR}/main.cpp -o ${WORK_DIR}/consumer-pc ${flags})
 run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib} ${WORK_DIR}/consumer-pc)
 message(STATUS "pkg-config: ${RUN_OUTPUT}")
+
+# 3. The README's complete program (examples/minimal), built through the CMake package; the
+# README shows the file as it is.
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/minimal -B ${WORK_DIR}/minimal-build -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/minimal-build)
+file(READ ${SOURCE_DIR}/examples/minimal/main.cpp program)
+file(READ ${SOURCE_DIR}/README.md readme)
+string(FIND "${readme}" "```cpp\n${program}```" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "README.md does not show examples/minimal/main.cpp as it is")
+endif()

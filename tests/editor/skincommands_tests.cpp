@@ -126,8 +126,18 @@ TEST_F(SkinCommandTest, SaveAsWritesTheChosenFileAndMakesItCurrent)
     ChooseMenu(wxID_SAVEAS);
     const wxString text = ReadFile(path);
     EXPECT_TRUE(text.Contains("<wxStowletSkin")) << text;
-    // The artwork lies in another tree than the chosen folder: named by its absolute path.
-    EXPECT_TRUE(text.Contains("\"" STOWLET_SOURCE_DIR "/res/TAB_Skin_Left.PNG\"")) << text;
+    // The artwork lies in another tree than the chosen folder: named by its absolute path, or
+    // relative to the folder when both share a parent (a checkout in the temporary folder);
+    // either way the name leads from the saved file to the artwork.
+    const wxString picture = "TAB_Skin_Left.PNG\"";
+    const size_t end = text.find(picture);
+    ASSERT_NE(end, wxString::npos) << text;
+    const size_t start = text.rfind('"', end) + 1;
+    wxFileName named(text.substr(start, end + picture.length() - 1 - start));
+    named.MakeAbsolute(dir.path);
+    EXPECT_TRUE(named.SameAs(wxFileName(STOWLET_SOURCE_DIR "/res/TAB_Skin_Left.PNG")))
+        << named.GetFullPath() << "\n"
+        << text;
     EXPECT_EQ(NewLogLines(), std::vector<std::string> { "SKIN_SAVED" });
     EXPECT_EQ(palette()->GetTabCount(), tabs);
     EXPECT_EQ(frame->GetSkinFile(), path);

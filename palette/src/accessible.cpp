@@ -304,6 +304,16 @@ static AtkObject* stowlet_atk_control_ref_child(AtkObject* object, gint index)
     return Ref(NodeOf(*link, NodeKind::Tab, link->control->GetTab(index)));
 }
 
+// The widget's states, and animated while tabs slide (the tabs' places are moving).
+static AtkStateSet* stowlet_atk_control_ref_state_set(AtkObject* object)
+{
+    AtkStateSet* states = ATK_OBJECT_CLASS(stowlet_atk_control_parent_class)->ref_state_set(object);
+    Link* link = LinkOf(object);
+    if (link && link->control && link->control->IsAnimating())
+        atk_state_set_add_state(states, ATK_STATE_ANIMATED);
+    return states;
+}
+
 static void stowlet_atk_control_initialize(AtkObject* object, gpointer data)
 {
     ATK_OBJECT_CLASS(stowlet_atk_control_parent_class)->initialize(object, data);
@@ -316,6 +326,7 @@ static void stowlet_atk_control_class_init(StowletAtkControlClass* klass)
     atk->get_n_children = stowlet_atk_control_get_n_children;
     atk->ref_child = stowlet_atk_control_ref_child;
     atk->initialize = stowlet_atk_control_initialize;
+    atk->ref_state_set = stowlet_atk_control_ref_state_set;
 }
 
 static void stowlet_atk_control_init(StowletAtkControl* self) { self->link = nullptr; }

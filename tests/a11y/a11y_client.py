@@ -86,14 +86,10 @@ def centre(node):
     return box.x + box.width // 2, box.y + box.height // 2
 
 
-def settled_centre(node):
-    """The centre of node once its place stops changing (a tab slide has ended)."""
-    def same_twice():
-        now = centre(node)
-        pump(0.15)
-        return now if centre(node) == now else None
-
-    return wait_for(same_twice)
+def settled_centre(palette, node):
+    """The centre of node once the palette's tabs have stopped sliding."""
+    wait_for(lambda: not has(palette, pyatspi.STATE_ANIMATED))
+    return centre(node)
 
 
 def xdotool(*args):
@@ -227,7 +223,7 @@ def run(palette):
 
     # A click on a caption opens its tab; a tab hosting a window shows that window.
     events.clear()
-    x, y = settled_centre(tabs[2])
+    x, y = settled_centre(palette, tabs[2])
     xdotool("mousemove", x, y, "click", "1")
     check(wait_for(lambda: saw("object:state-changed:selected", "Gamma")),
           "a click on Gamma's caption raises selected on it")
@@ -237,12 +233,12 @@ def run(palette):
 
     # Back on Beta by a click on its caption: an item clicked there is selected.
     events.clear()
-    x, y = settled_centre(tabs[1])
+    x, y = settled_centre(palette, tabs[1])
     xdotool("mousemove", x, y, "click", "1")
     check(wait_for(lambda: saw("object:state-changed:selected", "Beta")), "Beta opens again")
     beta_items = wait_for(lambda: children(tabs[1].getChildAtIndex(0)))
     wait_for(lambda: has(beta_items[2], pyatspi.STATE_SHOWING))
-    x, y = settled_centre(beta_items[2])
+    x, y = settled_centre(palette, beta_items[2])
     xdotool("mousemove", x, y, "click", "1")
     check(wait_for(lambda: saw("object:state-changed:selected", "Beta 2")),
           "a click on Beta 2 raises selected on it")

@@ -27,12 +27,14 @@ version=$(sed -n 's/.*WXSTOWLET_VERSION_STRING "\(.*\)".*/\1/p' "$generated/wxst
   cat "$here/Doxyfile"
   echo "PROJECT_NUMBER = $version"
   # The generated export headers hold only the macros that mark what the library exports.
-  echo "INPUT = $src/palette/include/wxstowlet $generated/wxstowlet/version.h $out/mainpage.md"
-  echo "USE_MDFILE_AS_MAINPAGE = $out/mainpage.md"
-  echo "STRIP_FROM_PATH = $src/palette/include $generated"
-  echo "FILTER_PATTERNS = *.h=$here/filter.sh"
-  echo "OUTPUT_DIRECTORY = $out"
-  echo "WARN_LOGFILE = $out/warnings.log"
+  # Every path quoted, so that a checkout whose path has a space works too; the filter is run
+  # through the shell.
+  echo "INPUT = \"$src/palette/include/wxstowlet\" \"$generated/wxstowlet/version.h\" \"$out/mainpage.md\""
+  echo "USE_MDFILE_AS_MAINPAGE = \"$out/mainpage.md\""
+  echo "STRIP_FROM_PATH = \"$src/palette/include\" \"$generated\""
+  echo "FILTER_PATTERNS = \"*.h=bash '$here/filter.sh'\""
+  echo "OUTPUT_DIRECTORY = \"$out\""
+  echo "WARN_LOGFILE = \"$out/warnings.log\""
 } | doxygen - >"$out/doxygen.log" 2>&1
 rc=$?
 if [ -s "$out/warnings.log" ] || [ $rc -ne 0 ]; then

@@ -100,8 +100,10 @@ cmake --build "$art/cmake-build" >>"$art/consumer.log" 2>&1 ||
 "$art/cmake-build/consumer" || fail "the consumer (CMake package) failed"
 flags=$(PKG_CONFIG_PATH=$root/usr/lib/$ma/pkgconfig pkg-config --cflags --libs wxstowlet wxstowlet-xrc) ||
   fail "pkg-config"
-# shellcheck disable=SC2086
-c++ -std=c++17 "$consumer/main.cpp" -o "$art/consumer-pc" $flags || fail "consumer build (pkg-config)"
+# pkg-config escapes the spaces of a path (a checkout in a folder with a space): the shell's own
+# parsing takes the flags apart.
+eval "set -- $flags"
+c++ -std=c++17 "$consumer/main.cpp" -o "$art/consumer-pc" "$@" || fail "consumer build (pkg-config)"
 "$art/consumer-pc" || fail "the consumer (pkg-config) failed"
 ! ldd "$root/usr/bin/wxstowlet-skineditor" | grep "not found" >/dev/null || fail "the editor misses a library"
 echo "packages: passed ($(cd "$art/debs" && ls -- *.deb | tr '\n' ' '))"

@@ -111,6 +111,11 @@ def saw(kind, name, detail1=1):
     return any(e[0] == kind and e[1] == name and e[2] == detail1 for e in events)
 
 
+def expect_event(kind, name, why, detail1=1):
+    """Waits for the event from the object of that name (detail1: 1 set, 0 cleared)."""
+    check(wait_for(lambda: saw("object:" + kind, name, detail1)), why)
+
+
 def start_app():
     """The app, once its palette is on the bus. An app that could not reach the display (another
     test's server taking the number, on a busy machine) is started again, twice at most."""
@@ -179,12 +184,10 @@ def run(palette):
     check(selected == ["Alpha 4"], "the last item added is the selected one, not %s" % selected)
 
     # A click on an item selects it; its object says so and the events tell it.
-    x, y = centre(items[1])
+    x, y = settled_centre(palette, items[1])
     xdotool("mousemove", x, y, "click", "1")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Alpha 1")),
-          "a click raises selected on the item")
-    check(wait_for(lambda: saw("object:state-changed:focused", "Alpha 1")),
-          "the focus follows the selection to the clicked item")
+    expect_event("state-changed:selected", "Alpha 1", "a click raises selected on the item")
+    expect_event("state-changed:focused", "Alpha 1", "the focus follows the selection to the clicked item")
     check(has(items[1], pyatspi.STATE_SELECTED) and has(items[1], pyatspi.STATE_FOCUSED),
           "the clicked item is selected and focused")
     check(not has(tabs[0], pyatspi.STATE_FOCUSED), "the tab lost the focus to its item")
@@ -194,25 +197,18 @@ def run(palette):
     # The keys move the selection and the focus.
     events.clear()
     xdotool("key", "Down")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Alpha 2")),
-          "Down raises selected on the next item")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Alpha 1", 0)),
-          "Down raises unselected on the previous item")
-    check(wait_for(lambda: saw("object:state-changed:focused", "Alpha 2")),
-          "Down moves the focus to the next item")
-    check(wait_for(lambda: saw("object:selection-changed", items_list.name, 0)
-                   or any(e[0] == "object:selection-changed" for e in events)),
-          "the list tells its selection changed")
+    expect_event("state-changed:selected", "Alpha 2", "Down raises selected on the next item")
+    expect_event("state-changed:selected", "Alpha 1", "Down raises unselected on the previous item", 0)
+    expect_event("state-changed:focused", "Alpha 2", "Down moves the focus to the next item")
+    expect_event("selection-changed", "Alpha", "the list tells its selection changed", 0)
     check(has(items[2], pyatspi.STATE_SELECTED) and not has(items[1], pyatspi.STATE_SELECTED),
           "the states follow the keys")
 
     # Ctrl+Down opens the next tab: the tabs' selected states and the tree follow.
     events.clear()
     xdotool("key", "ctrl+Down")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Beta")),
-          "opening Beta raises selected on it")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Alpha", 0)),
-          "opening Beta raises unselected on Alpha")
+    expect_event("state-changed:selected", "Beta", "opening Beta raises selected on it")
+    expect_event("state-changed:selected", "Alpha", "opening Beta raises unselected on Alpha", 0)
     check(wait_for(lambda: has(tabs[1], pyatspi.STATE_SELECTED)
                    and not has(tabs[0], pyatspi.STATE_SELECTED)), "Beta is the selected tab")
     check(wait_for(lambda: tabs[1].childCount == 1 and tabs[0].childCount == 0),
@@ -225,8 +221,7 @@ def run(palette):
     events.clear()
     x, y = settled_centre(palette, tabs[2])
     xdotool("mousemove", x, y, "click", "1")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Gamma")),
-          "a click on Gamma's caption raises selected on it")
+    expect_event("state-changed:selected", "Gamma", "a click on Gamma's caption raises selected on it")
     hosted = wait_for(lambda: tabs[2].getChildAtIndex(0) if tabs[2].childCount == 1 else None)
     check(hosted is not None and hosted.getRole() == pyatspi.ROLE_PUSH_BUTTON
           and hosted.name == "Inside", "Gamma's content is its button")
@@ -235,13 +230,12 @@ def run(palette):
     events.clear()
     x, y = settled_centre(palette, tabs[1])
     xdotool("mousemove", x, y, "click", "1")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Beta")), "Beta opens again")
+    expect_event("state-changed:selected", "Beta", "Beta opens again")
     beta_items = wait_for(lambda: children(tabs[1].getChildAtIndex(0)))
     wait_for(lambda: has(beta_items[2], pyatspi.STATE_SHOWING))
     x, y = settled_centre(palette, beta_items[2])
     xdotool("mousemove", x, y, "click", "1")
-    check(wait_for(lambda: saw("object:state-changed:selected", "Beta 2")),
-          "a click on Beta 2 raises selected on it")
+    expect_event("state-changed:selected", "Beta 2", "a click on Beta 2 raises selected on it")
 
 
 main()

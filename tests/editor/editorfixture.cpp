@@ -1,5 +1,7 @@
 #include "editorfixture.h"
 
+#include <wx/aboutdlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
@@ -22,6 +24,13 @@ void EditorTest::SetUp()
         revertQuestions.push_back(fileName);
         return revertAnswer;
     };
+    StowletTestFrame::askRemoveRecent = [this](wxWindow*, const wxString& fileName) {
+        removeQuestions.push_back(fileName);
+        return true;
+    };
+    StowletTestFrame::showAbout = [this](const wxAboutDialogInfo& info, wxWindow*) {
+        aboutShown = info.GetName() + "\n" + info.GetVersion() + "\n" + info.GetLicence();
+    };
     StowletTestFrame::reportError
         = [this](wxWindow*, const wxString& message) { errors.push_back(message); };
     StowletTestFrame::reportNote
@@ -42,6 +51,9 @@ void EditorTest::TearDown()
     StowletTestFrame::askRevert = &StowletTestFrame::AskRevert;
     StowletTestFrame::reportError = &StowletTestFrame::ShowError;
     StowletTestFrame::reportNote = &StowletTestFrame::ShowNote;
+    StowletTestFrame::askRemoveRecent = &StowletTestFrame::AskRemoveRecent;
+    StowletTestFrame::showAbout
+        = [](const wxAboutDialogInfo& info, wxWindow* parent) { wxAboutBox(info, parent); };
     if (frame)
         DestroyNow(frame);
     frame = nullptr;
@@ -112,3 +124,12 @@ std::string RangeOf(const wxSpinCtrl* spinner)
 {
     return std::to_string(spinner->GetMin()) + ".." + std::to_string(spinner->GetMax());
 }
+
+TempFolder::TempFolder()
+    : path(wxFileName::CreateTempFileName("editor"))
+{
+    wxRemoveFile(path);
+    wxMkdir(path);
+}
+
+TempFolder::~TempFolder() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }

@@ -55,7 +55,18 @@ protected:
     // The files Revert asked about, each answered by revertAnswer (true: Revert).
     std::vector<wxString> revertQuestions;
     bool revertAnswer = true;
+    std::vector<wxString> removeQuestions; // missing recent skins offered for removal (yes)
+    wxString aboutShown; // the About box's name, version and licence, one a line
     size_t logMark = 0;
+};
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+struct TempFolder
+{
+    TempFolder();
+    ~TempFolder();
+    wxString File(const wxString& name) const { return path + "/" + name; }
+    wxString path;
 };
 
 // A spinner's range as "min..max", for readable failures.

@@ -78,7 +78,8 @@ TEST_F(SkinCommandTest, TheDialogIsAnOpenDialogForSkinFiles)
     EXPECT_EQ(dialog->GetWildcard(), "wxStowlet XML Skin-files (*.xml)|*.xml");
     // The name "filedlg" is passed, but the GTK port names every file dialog "filedialog".
     EXPECT_EQ(dialog->GetParent(), frame);
-    EXPECT_EQ(dialog->GetDirectory(), "");
+    // It starts in the last skin folder (the gallery at first).
+    EXPECT_EQ(dialog->GetDirectory(), StowletTestFrame::LastSkinFolder());
     EXPECT_EQ(dialog->GetFilename(), "");
     EXPECT_FALSE(dialog->HasFlag(wxFD_SAVE));
     EXPECT_FALSE(dialog->HasFlag(wxFD_OVERWRITE_PROMPT));

@@ -72,10 +72,11 @@ TEST_F(EditorTest, PanesAreDockedAsDesigned)
 TEST_F(EditorTest, MenusHoldTheCommandsWithTheirAccelerators)
 {
     wxMenuBar* bar = frame->GetMenuBar();
-    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(bar->GetMenuLabelText(0), "File");
     EXPECT_EQ(bar->GetMenuLabelText(1), "Edit");
     EXPECT_EQ(bar->GetMenuLabelText(2), "View");
+    EXPECT_EQ(bar->GetMenuLabelText(3), "Help");
 
     struct Entry
     {
@@ -113,13 +114,14 @@ TEST_F(EditorTest, MenusHoldTheCommandsWithTheirAccelerators)
     check(bar->GetMenu(2),
         { { 10025, "Properties", "" }, { 10026, "Stowlet", "" }, { 10027, "Log Window", "" },
             { 10040, "Canvas", "" }, { 10028, "Status Bar", "" } });
+    check(bar->GetMenu(3), { { wxID_HELP, "User guide", "F1" }, { wxID_ABOUT, "About", "" } });
     for (wxMenuItem* item : bar->GetMenu(2)->GetMenuItems())
         EXPECT_TRUE(item->IsCheckable());
 
     // A second menu bar replaces the first.
     frame->CreateMenuBar();
     EXPECT_NE(frame->GetMenuBar(), nullptr);
-    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 3u);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u);
 }
 
 TEST_F(EditorTest, ViewMenuTogglesPanesAndItsMarksFollow)

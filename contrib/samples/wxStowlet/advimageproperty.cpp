@@ -1,6 +1,7 @@
 #include "advimageproperty.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include <wx/ctrlsub.h>
@@ -163,28 +164,30 @@ const wxBitmap* wxAdvImageEntry::SmallThumbnail(const wxSize& size)
     return smallThumbnail.get();
 }
 
-// The toolkit's image filters with "All image files" first, so that the dialog opens on every
-// picture a skin can use (its own list starts with "BMP files"). Both cases of each extension,
-// as the demo artwork has names like "TAB_Skin_Left.PNG".
+// The formats the control's image loader accepts, "All image files" first, so that the dialog
+// opens on every picture a skin can use. Both cases of each extension, as the demo artwork has
+// names like "TAB_Skin_Left.PNG".
 wxString AllImagesWildcard()
 {
-    wxString patterns;
-    for (wxObject* object : wxImage::GetHandlers()) {
-        const wxImageHandler* handler = static_cast<const wxImageHandler*>(object);
-        wxArrayString extensions = handler->GetAltExtensions();
-        extensions.Insert(handler->GetExtension(), 0);
-        for (const wxString& ext : extensions) {
-            if (ext.empty())
-                continue;
-            for (const wxString& spelled : { ext.Lower(), ext.Upper() }) {
-                const wxString pattern = "*." + spelled;
-                if (!(";" + patterns + ";").Contains(";" + pattern + ";"))
-                    patterns += (patterns.empty() ? "" : ";") + pattern;
-            }
+    struct Format
+    {
+        const char* name;
+        std::initializer_list<const char*> extensions;
+    };
+    static const Format formats[] = { { "PNG", { "png" } }, { "JPEG", { "jpg", "jpeg", "jpe" } },
+        { "BMP", { "bmp" } }, { "ICO", { "ico" } }, { "CUR", { "cur" } }, { "XPM", { "xpm" } } };
+    wxString all, each;
+    for (const Format& format : formats) {
+        wxString patterns;
+        for (const char* ext : format.extensions) {
+            for (const wxString& spelled : { wxString(ext), wxString(ext).Upper() })
+                patterns += (patterns.empty() ? "" : ";") + ("*." + spelled);
         }
+        all += (all.empty() ? "" : ";") + patterns;
+        each += wxString::Format(
+            "|" + wxString(_("%s files (%s)|%s")), format.name, patterns, patterns);
     }
-    return wxString::Format(_("All image files (%s)|%s|"), patterns, patterns)
-        + wxPGGetDefaultImageWildcard();
+    return wxString::Format(_("All image files (%s)|%s"), all, all) + each;
 }
 
 // ---- the property -----------------------------------------------------------------------------

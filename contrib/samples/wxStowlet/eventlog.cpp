@@ -90,13 +90,19 @@ void StowletTestFrame::FlushNotifications()
 StowletTestFrame::SkinFileChooser StowletTestFrame::chooseLogFile
     = &StowletTestFrame::ShowSaveLogDialog;
 
+wxFileDialog* StowletTestFrame::CreateSaveLogDialog(wxWindow* parent)
+{
+    // "All files" first: under a "*.txt" filter the dialog would add ".txt" to "event.log".
+    return new wxFileDialog(parent, _("Save log"), wxEmptyString, "stowlet-log.txt",
+        _("All files (*)|*|Text files (*.txt)|*.txt"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+}
+
 std::optional<wxString> StowletTestFrame::ShowSaveLogDialog(wxWindow* parent)
 {
-    wxFileDialog dialog(parent, _("Save log"), wxEmptyString, "stowlet-log.txt",
-        _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    std::unique_ptr<wxFileDialog> dialog(CreateSaveLogDialog(parent));
+    if (dialog->ShowModal() != wxID_OK)
         return std::nullopt;
-    return dialog.GetPath();
+    return dialog->GetPath();
 }
 
 wxMenu* StowletTestFrame::CreateLogMenu()

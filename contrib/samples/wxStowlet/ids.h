@@ -64,6 +64,9 @@ enum {
     // The recent skins are wxID_FILE1 to wxID_FILE9.
     ID_RECENT_FIRST = wxID_FILE1,
     ID_RECENT_LAST = wxID_FILE9,
+    // Help menu
+    ID_USER_GUIDE = wxID_HELP,
+    ID_ABOUT = wxID_ABOUT,
 
     // The event log's context menu
     ID_LOG_CLEAR = 10029,

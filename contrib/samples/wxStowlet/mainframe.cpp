@@ -2,7 +2,9 @@
 #include "mainframe.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include <wx/aboutdlg.h>
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
 #include <wx/config.h>
@@ -26,6 +28,7 @@
 #include "palettemenu.h"
 #include "skinhistory.h"
 #include "skinpreview.h"
+#include "userguide.h"
 
 namespace {
 
@@ -150,6 +153,8 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_BUTTON(ID_SAVE_SKIN, StowletTestFrame::OnSaveSkin)
     EVT_MENU(ID_SAVE_SKIN, StowletTestFrame::OnSaveSkin)
     EVT_MENU(ID_EXIT, StowletTestFrame::OnExit)
+    EVT_MENU(ID_USER_GUIDE, StowletTestFrame::OnUserGuide)
+    EVT_MENU(ID_ABOUT, StowletTestFrame::OnAbout)
     EVT_MENU(ID_NEW_SKIN, StowletTestFrame::OnNewSkin)
     EVT_MENU(ID_SAVE_SKIN_AS, StowletTestFrame::OnSaveSkinAs)
     EVT_MENU(ID_REVERT_SKIN, StowletTestFrame::OnRevertSkin)
@@ -316,6 +321,8 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     Bind(wxEVT_IDLE, &StowletTestFrame::OnIdleWatchEdit, this);
     m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
     Centre(wxBOTH);
+    // Keys typed at start-up go to the palette, not into a field of the command panel.
+    m_palette->SetFocus();
 }
 
 StowletTestFrame::~StowletTestFrame()
@@ -378,13 +385,19 @@ void StowletTestFrame::CreateMenuBar()
     view->AppendCheckItem(ID_VIEW_CANVAS, _("Canvas"), wxEmptyString);
     view->AppendCheckItem(ID_VIEW_STATUSBAR, _("Status Bar"), wxEmptyString);
 
+    wxMenu* help = new wxMenu;
+    help->Append(ID_USER_GUIDE, _("User guide\tF1"), wxEmptyString);
+    help->Append(ID_ABOUT, _("About"), wxEmptyString);
+
     bar->Append(file, _("File"));
     bar->Append(edit, _("Edit"));
     bar->Append(view, _("View"));
+    bar->Append(help, _("Help"));
 
-    // Ctrl+Shift+Z redoes too, as in most editors on GTK.
-    wxAcceleratorEntry redo(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_REDO);
-    SetAcceleratorTable(wxAcceleratorTable(1, &redo));
+    // Ctrl+Shift+Z redoes too, and Ctrl+Q quits, as in most programs on GTK.
+    wxAcceleratorEntry keys[]
+        = { { wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_REDO }, { wxACCEL_CTRL, 'Q', ID_EXIT } };
+    SetAcceleratorTable(wxAcceleratorTable(int(std::size(keys)), keys));
 }
 
 void StowletTestFrame::CreateEditorStatusBar()
@@ -455,6 +468,34 @@ void StowletTestFrame::TogglePane(const wxString& name)
 // ---- menu handlers -------------------------------------------------------------------------
 
 void StowletTestFrame::OnExit(wxCommandEvent&) { Close(false); }
+
+StowletTestFrame::AboutShower StowletTestFrame::showAbout
+    = [](const wxAboutDialogInfo& info, wxWindow* parent) { wxAboutBox(info, parent); };
+
+wxAboutDialogInfo StowletTestFrame::AboutInfo()
+{
+    wxAboutDialogInfo info;
+    info.SetName(_("wxStowlet SkinEditor"));
+    info.SetVersion(WXSTOWLET_VERSION_STRING);
+    info.SetDescription(_("Makes skins for the wxStowlet palette control: every colour, font, "
+                          "size and picture of its look, saved as an XML file."));
+    info.SetLicence(_("wxWindows Library Licence, Version 3.1\n"
+                      "(SPDX: LGPL-2.0-or-later WITH WxWindows-exception-3.1)\n\n"
+                      "The full text is in the LICENSE file that comes with the program."));
+    info.AddDeveloper(_("The wxStowlet developers"));
+    info.AddArtist(_("The demo artwork and the gallery skins: the wxStowlet developers"));
+    return info;
+}
+
+void StowletTestFrame::OnAbout(wxCommandEvent&) { showAbout(AboutInfo(), this); }
+
+void StowletTestFrame::OnUserGuide(wxCommandEvent&)
+{
+    if (!ShowUserGuide(this))
+        reportError(this,
+            wxString::Format(
+                _("The user guide \"%s\" is missing."), DemoResourcePath("guide/editor.html")));
+}
 
 void StowletTestFrame::OnViewProperties(wxCommandEvent&) { TogglePane("Properties"); }
 

@@ -23,6 +23,7 @@ class wxFileHistory;
 class wxMenu;
 class wxCheckBox;
 class wxFileDialog;
+class wxAboutDialogInfo;
 class wxPanel;
 class wxPropertyGrid;
 class wxPropertyGridEvent;
@@ -110,6 +111,24 @@ public:
     static void ShowNote(wxWindow* parent, const wxString& message);
     static ErrorReporter reportNote;
 
+    // The dialog of "Save skin as...": in the folder of the current file (else the last skin
+    // folder) with the current file's name proposed.
+    void PrepareSaveDialog(wxFileDialog& dialog) const;
+    // The folder Load skin starts in: the last skin folder, the gallery the first time.
+    static wxString LastSkinFolder();
+    static void SetLastSkinFolder(const wxString& folder);
+    // Whether a recent skin that no longer exists is taken off the list.
+    using RemoveQuestion = std::function<bool(wxWindow* parent, const wxString& fileName)>;
+    static bool AskRemoveRecent(wxWindow* parent, const wxString& fileName);
+    static RemoveQuestion askRemoveRecent;
+    // Shows the About box; a test may replace it.
+    using AboutShower = std::function<void(const wxAboutDialogInfo& info, wxWindow* parent)>;
+    static AboutShower showAbout;
+    // What the About box says: the version, the licence and the credits.
+    static wxAboutDialogInfo AboutInfo();
+
+    // The dialog "Save log..." shows: every file type first, so a typed extension is kept.
+    static wxFileDialog* CreateSaveLogDialog(wxWindow* parent);
     // The file "Save log..." writes, or nothing when cancelled; a test may replace it.
     static std::optional<wxString> ShowSaveLogDialog(wxWindow* parent);
     static SkinFileChooser chooseLogFile;
@@ -210,6 +229,8 @@ private:
 
     // menu and update-UI handlers
     void OnExit(wxCommandEvent& event);
+    void OnUserGuide(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
     void OnViewProperties(wxCommandEvent& event);
     void OnViewPalette(wxCommandEvent& event);
     void OnViewLog(wxCommandEvent& event);
@@ -320,5 +341,8 @@ private:
 // folder, changes into the first data folder that has one (next to the program's bin folder,
 // then the folder chosen at build time). Returns whether ./res exists afterwards.
 bool FindDemoResources();
+// The path of relative (as "skins/meadow.xml") in the demo resources' folder found first
+// (absolute, with a trailing separator before relative); empty when there is none.
+wxString DemoResourcePath(const wxString& relative);
 
 #endif

@@ -6,7 +6,23 @@
 
 #include "mainframe.h"
 
-bool FindDemoResources()
+namespace {
+
+// The absolute folder ./res named when it was first looked for: loading a skin changes the
+// working directory afterwards.
+wxString& ResourceFolder()
+{
+    static wxString folder;
+    return folder;
+}
+
+void RememberResourceFolder()
+{
+    if (ResourceFolder().empty() && wxDirExists("res"))
+        ResourceFolder() = wxFileName::DirName("res").GetAbsolutePath();
+}
+
+bool MoveToDemoResources()
 {
     if (wxDirExists("res"))
         return true;
@@ -24,4 +40,19 @@ bool FindDemoResources()
             return wxSetWorkingDirectory(folder);
     }
     return false;
+}
+
+} // namespace
+
+bool FindDemoResources()
+{
+    const bool found = MoveToDemoResources();
+    RememberResourceFolder();
+    return found;
+}
+
+wxString DemoResourcePath(const wxString& relative)
+{
+    RememberResourceFolder();
+    return ResourceFolder().empty() ? wxString() : ResourceFolder() + relative;
 }

@@ -114,6 +114,8 @@ StowletTestFrame::RevertQuestion StowletTestFrame::askRevert = &StowletTestFrame
 StowletTestFrame::CopyQuestion StowletTestFrame::askCopyPictures
     = &StowletTestFrame::AskCopyPictures;
 StowletTestFrame::ErrorReporter StowletTestFrame::reportError = &StowletTestFrame::ShowError;
+StowletTestFrame::RemoveQuestion StowletTestFrame::askRemoveRecent
+    = &StowletTestFrame::AskRemoveRecent;
 StowletTestFrame::ErrorReporter StowletTestFrame::reportNote = &StowletTestFrame::ShowNote;
 
 wxFileDialog* StowletTestFrame::CreateSkinFileDialog(wxWindow* parent)
@@ -123,7 +125,35 @@ wxFileDialog* StowletTestFrame::CreateSkinFileDialog(wxWindow* parent)
         wxEmptyString, wxFileSelectorDefaultWildcardStr, wxFD_DEFAULT_STYLE, wxDefaultPosition,
         wxDefaultSize, "filedlg");
     dialog->SetWildcard(_(kSkinWildcard));
+    dialog->SetDirectory(LastSkinFolder());
     return dialog;
+}
+
+namespace {
+
+// The last skin folder while the program runs (the configuration keeps it between runs).
+wxString g_lastSkinFolder;
+const char* const kLastSkinFolderKey = "LastSkinFolder";
+
+} // namespace
+
+wxString StowletTestFrame::LastSkinFolder()
+{
+    wxString folder = g_lastSkinFolder;
+    if (folder.empty()) {
+        if (wxConfigBase* config = wxConfigBase::Get(false))
+            folder = config->Read(kLastSkinFolderKey, wxString());
+    }
+    if (folder.empty() || !wxDirExists(folder))
+        folder = DemoResourcePath("skins"); // the gallery
+    return folder;
+}
+
+void StowletTestFrame::SetLastSkinFolder(const wxString& folder)
+{
+    g_lastSkinFolder = folder;
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        config->Write(kLastSkinFolderKey, folder);
 }
 
 std::optional<wxString> StowletTestFrame::ShowSkinFileDialog(wxWindow* parent)
@@ -180,9 +210,18 @@ wxString StowletTestFrame::WithSkinExtension(const wxString& fileName)
     return name.GetFullPath();
 }
 
+void StowletTestFrame::PrepareSaveDialog(wxFileDialog& dialog) const
+{
+    const wxString& file = GetSkinFile();
+    dialog.SetDirectory(file.empty() ? LastSkinFolder() : wxFileName(file).GetPath());
+    dialog.SetFilename(file.empty() ? wxString(_("Untitled.xml")) : wxFileName(file).GetFullName());
+}
+
 std::optional<wxString> StowletTestFrame::ShowSaveSkinDialog(wxWindow* parent)
 {
     wxFileDialog* dialog = CreateSaveSkinDialog(parent);
+    if (const auto* frame = dynamic_cast<const StowletTestFrame*>(parent))
+        frame->PrepareSaveDialog(*dialog);
     std::optional<wxString> path;
     g_copyPicturesChecked = false;
     if (dialog->ShowModal() == wxID_OK) {
@@ -212,6 +251,16 @@ bool StowletTestFrame::AskRevert(wxWindow* parent, const wxString& fileName)
     dialog.SetExtendedMessage(_("The changes since the skin was last saved will be lost."));
     dialog.SetOKCancelLabels(_("&Revert"), _("Cancel"));
     return dialog.ShowModal() == wxID_OK;
+}
+
+bool StowletTestFrame::AskRemoveRecent(wxWindow* parent, const wxString& fileName)
+{
+    wxMessageDialog dialog(parent,
+        wxString::Format(_("The skin \"%s\" no longer exists."), fileName),
+        _("wxStowlet SkinEditor"), wxYES_NO | wxICON_WARNING);
+    dialog.SetExtendedMessage(_("Remove it from the recent skins?"));
+    dialog.SetYesNoLabels(_("&Remove"), _("&Keep"));
+    return dialog.ShowModal() == wxID_YES;
 }
 
 bool StowletTestFrame::AskCopyPictures(wxWindow*) { return g_copyPicturesChecked; }
@@ -359,8 +408,19 @@ void StowletTestFrame::OnLoadSkin(wxCommandEvent&)
 void StowletTestFrame::OnRecentSkin(wxCommandEvent& event)
 {
     const size_t index = size_t(event.GetId() - wxID_FILE1);
-    if (index < m_recent->GetCount())
-        OpenSkin(m_recent->GetHistoryFile(index));
+    if (index >= m_recent->GetCount())
+        return;
+    const wxString file = m_recent->GetHistoryFile(index);
+    if (!wxFileName::Exists(file)) {
+        // Gone since: offered for removal rather than refused again each time it is chosen.
+        if (askRemoveRecent(this, file)) {
+            m_recent->RemoveFileFromHistory(index);
+            if (wxConfigBase* config = wxConfigBase::Get(false))
+                m_recent->Save(*config);
+        }
+        return;
+    }
+    OpenSkin(file);
 }
 
 void StowletTestFrame::OnRevertSkin(wxCommandEvent&)
@@ -374,6 +434,7 @@ void StowletTestFrame::OnRevertSkin(wxCommandEvent&)
 
 void StowletTestFrame::BecomeSkinFile(const wxString& path)
 {
+    SetLastSkinFolder(wxFileName(path).GetPath());
     m_recent->AddFileToHistory(path);
     if (wxConfigBase* config = wxConfigBase::Get(false))
         m_recent->Save(*config);

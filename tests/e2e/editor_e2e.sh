@@ -98,11 +98,13 @@ wait_until 10 item_selected || fail "the clicked item was not drawn selected"
 [ "$(count_colour item-after 'rgb(146,151,164)')" -gt 0 ] ||
   fail "the selected item shows no ItemSelectedColour"
 
-# dialog_answer <path>: types the path into the real file dialog and confirms with Enter.
+# dialog_answer <path> [save]: types the path into the real file dialog and confirms with Enter.
+# A save dialog proposes a name, its stem selected: the whole name is selected first.
 dialog_answer() {
   wait_until 20 find_window "Select a file" || fail "no file dialog"
   local dialog=$win
   xdotool windowfocus --sync "$dialog"
+  [ "${2:-}" = save ] && xdotool key ctrl+a
   xdotool type --delay 15 "$1"
   shot "dialog-$(basename "$1")"
   gone() { ! xdotool search --onlyvisible --name '^Select a file$' >/dev/null 2>&1; }
@@ -120,7 +122,7 @@ step "saving with Ctrl+S through the file dialog"
 saved=$work/saved.xml
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+s
-dialog_answer "$saved"
+dialog_answer "$saved" save
 wait_until 10 test -s "$saved" || fail "no skin written to $saved"
 for pattern in '<wxStowletSkin>' '<Background Path="./res/Background.png"/>' \
   '<BackgroundColour Red="35" Green="42" Blue="68"/>' '<Sizes TabHeight="26" ' \

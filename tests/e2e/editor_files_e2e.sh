@@ -79,6 +79,7 @@ xdotool windowfocus --sync "$main"
 xdotool key ctrl+shift+s
 wait_until 20 find_window "Select a file" || fail "no save dialog"
 xdotool windowfocus --sync "$win"
+xdotool key ctrl+a # the proposed name is selected without its extension
 xdotool type --delay 15 "$skin"
 shot 01-dialog
 # The name field may still be completing the typed path: Return again until the dialog closes.
@@ -110,11 +111,14 @@ for k in 0 1 2; do
 done
 xdotool mousemove $((wx + cx + cw / 2)) $((wy + cy + ch / 2)) click 1
 sleep 0.3
+# The keyboard has left the palette (it starts there, with its focus mark): the look undo must
+# bring back.
+settle 02-unfocused || fail "the palette never settled"
 xdotool key ctrl+a
 xdotool type --delay 15 "40"
 shot 03-typed
 xdotool key Return
-changed() { palette_shot 03-edited && ! same 02-reloaded 03-edited; }
+changed() { palette_shot 03-edited && ! same 02-unfocused 03-edited; }
 wait_until 10 changed || fail "the palette did not change after the edit"
 settle 03-edited
 wait_until 10 find_window "$title - skin.xml\*" || fail "no modified mark in the title"
@@ -123,7 +127,7 @@ step "undo (Ctrl+Z) and redo (Ctrl+Y)"
 xdotool mousemove $((wx + 5)) $((wy + 5))
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+z
-undone() { palette_shot 04-undone && same 02-reloaded 04-undone; }
+undone() { palette_shot 04-undone && same 02-unfocused 04-undone; }
 wait_until 10 undone || fail "undo did not bring back the saved look"
 wait_until 10 find_window "$title - skin.xml" || fail "undo to the saved state kept the mark"
 xdotool key ctrl+y

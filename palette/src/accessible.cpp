@@ -18,6 +18,7 @@
 #include <gtk/gtk.h>
 
 #include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
 #include "wxstowlet/toolobject.h"
 
 namespace wxStowletInternal {
@@ -36,6 +37,7 @@ struct NodeData
     wxToolObjectRef<wxStowletTab> tab; // the tab, the list's tab, the item's tab when made
     wxToolObjectRef<wxStowletItem> item;
     std::string name, description; // kept for the pointers handed out
+    bool removalTold = false; // its object is gone and readers were told
 };
 
 // The control's side. Owns the control's object and every node it made (one reference each).
@@ -728,6 +730,42 @@ void StowletAccessibleSelectionMoved(StowletAccessible* base, wxStowletTab* tab,
     UpdateFocus(link);
 }
 
+namespace {
+
+// The first node of kind whose object is gone and whose removal readers were not told yet, now
+// told; null when there is none (readers never saw it).
+AtkObject* TakeRemovedNode(Link& link, NodeKind kind)
+{
+    for (auto& node : link.nodes[int(kind)]) {
+        NodeData* data = DataOf(node.second);
+        const bool alive
+            = kind == NodeKind::Item ? LiveItem(data) != nullptr : LiveTab(data) != nullptr;
+        if (!alive && !data->removalTold) {
+            data->removalTold = true;
+            atk_object_notify_state_change(node.second, ATK_STATE_DEFUNCT, TRUE);
+            return node.second;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void StowletAccessibleNotified(
+    StowletAccessible* base, wxEventType type, wxStowletTab* tab, int index)
+{
+    Link& link = *static_cast<Link*>(base);
+    if (type == wxEVT_STOWLET_TAB_ADDED) {
+        g_signal_emit_by_name(link.atk, "children-changed::add", link.control->GetTabIndex(tab),
+            NodeOf(link, NodeKind::Tab, tab));
+    } else if (type == wxEVT_STOWLET_TAB_DELETED) {
+        g_signal_emit_by_name(
+            link.atk, "children-changed::remove", index, TakeRemovedNode(link, NodeKind::Tab));
+    }
+    // An item list manages its descendants: readers read its items as they need them, and are
+    // not told of each one added or deleted (the bridge drops such changes of such a list).
+}
+
 void StowletAccessibleFocusMoved(StowletAccessible* base, bool focused)
 {
     Link& link = *static_cast<Link*>(base);
@@ -759,6 +797,7 @@ StowletAccessible* StowletAccessibleAttach(wxStowlet*) { return nullptr; }
 void StowletAccessibleDetach(StowletAccessible*) { }
 void StowletAccessibleTabOpened(StowletAccessible*, wxStowletTab*) { }
 void StowletAccessibleSelectionMoved(StowletAccessible*, wxStowletTab*, int) { }
+void StowletAccessibleNotified(StowletAccessible*, wxEventType, wxStowletTab*, int) { }
 void StowletAccessibleFocusMoved(StowletAccessible*, bool) { }
 
 } // namespace wxStowletInternal

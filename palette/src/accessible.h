@@ -5,6 +5,8 @@
 #ifndef STOWLET_ACCESSIBLE_H
 #define STOWLET_ACCESSIBLE_H
 
+#include <wx/event.h>
+
 class wxStowlet;
 class wxStowletTab;
 
@@ -27,6 +29,10 @@ void StowletAccessibleDetach(StowletAccessible* link);
 void StowletAccessibleTabOpened(StowletAccessible* link, wxStowletTab* previous);
 // The selected item of tab moved from the item at previous (-1: none).
 void StowletAccessibleSelectionMoved(StowletAccessible* link, wxStowletTab* tab, int previous);
+// The control queued a notification (wxStowlet::SendStowletEvent's arguments): tabs added or
+// deleted change the tree readers hold.
+void StowletAccessibleNotified(
+    StowletAccessible* link, wxEventType type, wxStowletTab* tab, int index);
 // The control gained (focused) or lost the keyboard focus.
 void StowletAccessibleFocusMoved(StowletAccessible* link, bool focused);
 

@@ -204,6 +204,8 @@ void wxStowlet::SendStowletEvent(
     event.SetItem(item);
     event.SetIndex(index);
     event.SetSecondIndex(secondIndex);
+    if (wxStowletInternal::StowletAccessibleInUse(m_impl->m_accessible))
+        wxStowletInternal::StowletAccessibleNotified(m_impl->m_accessible, type, tab, index);
     m_impl->m_queued.push_back(new wxStowletEvent(event));
     if (!m_impl->m_carrierQueued)
         QueueCarrier();

@@ -1,6 +1,8 @@
 // A palette control alone in a frame, for the screen-reader test (a11y_client.py): three tabs,
 // "Alpha" open with five items, "Beta" with three, "Gamma" hosting a button. The control has the
-// keyboard style and the focus; the frame is titled "stowlet-a11y". It runs until closed.
+// keyboard style and the focus; the frame is titled "stowlet-a11y". F5 adds a tab "Delta", F6
+// deletes the tab "Alpha", F7 adds an item to the open tab. It runs until closed.
+#include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -37,6 +39,35 @@ public:
         palette->AddTab(gamma);
         gamma->SetWindow(new wxButton(palette, wxID_ANY, "Inside"));
         alpha->Select(true);
+        enum { AddTab = wxID_HIGHEST + 1, DeleteAlpha, AddItem };
+        wxAcceleratorEntry keys[] = { { wxACCEL_NORMAL, WXK_F5, AddTab },
+            { wxACCEL_NORMAL, WXK_F6, DeleteAlpha }, { wxACCEL_NORMAL, WXK_F7, AddItem } };
+        frame->SetAcceleratorTable(wxAcceleratorTable(3, keys));
+        frame->Bind(
+            wxEVT_MENU,
+            [palette](wxCommandEvent&) {
+                wxStowletTab* delta = new wxStowletTab("Delta", 4, -1);
+                palette->AddTab(delta);
+                AddItems(delta, "Delta", 2);
+            },
+            AddTab);
+        frame->Bind(
+            wxEVT_MENU,
+            [palette](wxCommandEvent&) {
+                for (int i = 0; i < palette->GetTabCount(); ++i) {
+                    if (palette->GetTab(i)->GetCaption() == "Alpha")
+                        palette->DeleteTab(i);
+                }
+            },
+            DeleteAlpha);
+        frame->Bind(
+            wxEVT_MENU,
+            [palette](wxCommandEvent&) {
+                wxStowletTab* open = palette->GetSelectedTab();
+                open->AddItem(wxStowletItem(
+                    wxString::Format("%s %d", open->GetCaption(), open->GetItemCount()), 9, -1));
+            },
+            AddItem);
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(palette, 1, wxEXPAND);
         frame->SetSizer(sizer);

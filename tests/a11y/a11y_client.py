@@ -137,7 +137,8 @@ def start_app():
 def main():
     pyatspi.Registry.registerEventListener(
         record, "object:state-changed:selected", "object:state-changed:focused",
-        "object:selection-changed", "object:active-descendant-changed")
+        "object:selection-changed", "object:active-descendant-changed",
+        "object:children-changed")
     app, palette = start_app()
     try:
         if check(palette is not None, "the app shows a page tab list"):
@@ -236,6 +237,28 @@ def run(palette):
     x, y = settled_centre(palette, beta_items[2])
     xdotool("mousemove", x, y, "click", "1")
     expect_event("state-changed:selected", "Beta 2", "a click on Beta 2 raises selected on it")
+
+    # Tabs added and deleted change the tree, and readers are told; so do items.
+    events.clear()
+    xdotool("key", "F5")
+    check(wait_for(lambda: any(e[0] == "object:children-changed:add" for e in events)),
+          "adding a tab raises children-changed:add")
+    check(wait_for(lambda: [t.name for t in children(palette)] == ["Alpha", "Beta", "Gamma",
+                                                                    "Delta"]),
+          "the added tab is the last child")
+    events.clear()
+    xdotool("key", "F6")
+    check(wait_for(lambda: any(e[0] == "object:children-changed:remove" for e in events)),
+          "deleting a tab raises children-changed:remove")
+    check(wait_for(lambda: [t.name for t in children(palette)] == ["Beta", "Gamma", "Delta"]),
+          "the deleted tab is gone: %s" % [t.name for t in children(palette)])
+    check(has(tabs[0], pyatspi.STATE_DEFUNCT), "the deleted tab's object is defunct")
+    xdotool("key", "F7")
+    # The item list manages its descendants: it is read again, not told of each item.
+    beta_list = tabs[1].getChildAtIndex(0)
+    check(wait_for(lambda: [i.name for i in children(beta_list)]
+                   == ["Beta 0", "Beta 1", "Beta 2", "Beta 3"]),
+          "the added item is the open tab's last child")
 
 
 main()

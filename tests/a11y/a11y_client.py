@@ -188,7 +188,8 @@ def run(palette):
     x, y = settled_centre(palette, items[1])
     xdotool("mousemove", x, y, "click", "1")
     expect_event("state-changed:selected", "Alpha 1", "a click raises selected on the item")
-    expect_event("state-changed:focused", "Alpha 1", "the focus follows the selection to the clicked item")
+    expect_event("state-changed:focused", "Alpha 1",
+                 "the focus follows the selection to the clicked item")
     check(has(items[1], pyatspi.STATE_SELECTED) and has(items[1], pyatspi.STATE_FOCUSED),
           "the clicked item is selected and focused")
     check(not has(tabs[0], pyatspi.STATE_FOCUSED), "the tab lost the focus to its item")
@@ -199,7 +200,8 @@ def run(palette):
     events.clear()
     xdotool("key", "Down")
     expect_event("state-changed:selected", "Alpha 2", "Down raises selected on the next item")
-    expect_event("state-changed:selected", "Alpha 1", "Down raises unselected on the previous item", 0)
+    expect_event("state-changed:selected", "Alpha 1",
+                 "Down raises unselected on the previous item", 0)
     expect_event("state-changed:focused", "Alpha 2", "Down moves the focus to the next item")
     expect_event("selection-changed", "Alpha", "the list tells its selection changed", 0)
     check(has(items[2], pyatspi.STATE_SELECTED) and not has(items[1], pyatspi.STATE_SELECTED),
@@ -222,7 +224,8 @@ def run(palette):
     events.clear()
     x, y = settled_centre(palette, tabs[2])
     xdotool("mousemove", x, y, "click", "1")
-    expect_event("state-changed:selected", "Gamma", "a click on Gamma's caption raises selected on it")
+    expect_event("state-changed:selected", "Gamma",
+                 "a click on Gamma's caption raises selected on it")
     hosted = wait_for(lambda: tabs[2].getChildAtIndex(0) if tabs[2].childCount == 1 else None)
     check(hosted is not None and hosted.getRole() == pyatspi.ROLE_PUSH_BUTTON
           and hosted.name == "Inside", "Gamma's content is its button")

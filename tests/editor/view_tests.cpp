@@ -113,10 +113,12 @@ TEST_F(EditorTest, MenusHoldTheCommandsWithTheirAccelerators)
     check(bar->GetMenu(1), { { wxID_UNDO, "Undo", "Ctrl+Z" }, { wxID_REDO, "Redo", "Ctrl+Y" } });
     check(bar->GetMenu(2),
         { { 10025, "Properties", "" }, { 10026, "Stowlet", "" }, { 10027, "Log Window", "" },
-            { 10040, "Canvas", "" }, { 10028, "Status Bar", "" } });
+            { 10040, "Canvas", "" }, { 10028, "Status Bar", "" }, { wxID_SEPARATOR, "", "" },
+            { ID_VIEW_RESET_LAYOUT, "Reset layout", "" } });
     check(bar->GetMenu(3), { { wxID_HELP, "User guide", "F1" }, { wxID_ABOUT, "About", "" } });
     for (wxMenuItem* item : bar->GetMenu(2)->GetMenuItems())
-        EXPECT_TRUE(item->IsCheckable());
+        EXPECT_TRUE(
+            item->IsCheckable() || item->GetId() == ID_VIEW_RESET_LAYOUT || item->IsSeparator());
 
     // A second menu bar replaces the first.
     frame->CreateMenuBar();

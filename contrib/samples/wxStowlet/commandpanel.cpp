@@ -51,10 +51,14 @@ wxSpinCtrl* NewSpinner(wxWindow* parent, int id, wxSize& best)
     return spinner;
 }
 
+// Narrower than GTK's default entry: the captions typed here are short, and the width is the
+// property sheet's.
 wxTextCtrl* NewField(wxWindow* parent, int id, const wxString& text)
 {
-    return new wxTextCtrl(
+    wxTextCtrl* field = new wxTextCtrl(
         parent, id, text, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "text");
+    field->SetMinSize(wxSize(parent->FromDIP(80), -1));
+    return field;
 }
 
 wxButton* NewButton(wxWindow* parent, int id, const wxString& label)
@@ -69,13 +73,14 @@ wxStaticText* NewLabel(wxWindow* parent, const wxString& label)
         parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
 }
 
-// A row of buttons sharing its width equally.
+// A row of buttons sharing its width in proportion to their labels: no narrower than the
+// labels need (equal shares would make each as wide as the widest).
 wxBoxSizer* ButtonRow(std::initializer_list<wxWindow*> buttons)
 {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     bool first = true;
     for (wxWindow* button : buttons) {
-        row->Add(button, 1, wxEXPAND | (first ? 0 : wxLEFT), 5);
+        row->Add(button, std::max(button->GetBestSize().x, 1), wxEXPAND | (first ? 0 : wxLEFT), 5);
         first = false;
     }
     return row;

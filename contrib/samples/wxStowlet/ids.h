@@ -46,6 +46,7 @@ enum {
     ID_VIEW_LOG = 10027,
     ID_VIEW_STATUSBAR = 10028,
     ID_VIEW_CANVAS = 10040,
+    ID_VIEW_RESET_LAYOUT = 10043,
 
     // The palette's context menu on an item
     ID_ITEM_MENU_RENAME = 10041,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include <wx/aboutdlg.h>
 #include <wx/checkbox.h>
@@ -13,6 +14,7 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/persist/toplevel.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -111,6 +113,8 @@ private:
     StowletTestFrame* m_frame;
 };
 
+const char* const kLayoutKey = "Layout/Panes";
+
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(StowletTestFrame, wxFrame);
@@ -196,6 +200,8 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     SetSize(size);
     SetMinSize(GetSize());
     m_manager.SetManagedWindow(this);
+    // The property sheet may take half the width (the toolkit stops a dock at a third).
+    m_manager.SetDockSizeConstraint(0.5, 0.5);
 
     // The demo content must exist before the command panel reads its counts.
     wxPanel* palettePanel
@@ -242,7 +248,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
             .Left()
             .Layer(1)
             .Position(1)
-            .BestSize(wxSize(300, 560))
+            .BestSize(wxSize(SheetPaneWidth(), 560))
             .MinSize(wxSize(160, 300)));
     // Kept out of reach of zero by a sash: GTK's scroll bars fail an assertion below their size.
     m_manager.AddPane(m_log,
@@ -296,6 +302,14 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     CreateMenuBar();
     CreateEditorStatusBar();
     m_manager.Update();
+    // The panes and the window as the user left them (kept in the editor's configuration).
+    m_defaultLayout = m_manager.SavePerspective();
+    if (wxConfigBase* config = wxConfigBase::Get(false)) {
+        const wxString layout = config->Read(kLayoutKey, wxString());
+        if (!layout.empty())
+            ApplyLayout(layout);
+        wxPersistentRegisterAndRestore(this, "SkinEditor");
+    }
 
     // The sheet is filled only once the panes have their sizes and the control its layout.
     m_palette->UpdateLayout();
@@ -318,6 +332,9 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     Bind(
         wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(IsPaneShown("Canvas")); },
         ID_VIEW_CANVAS);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ApplyLayout(m_defaultLayout); },
+        ID_VIEW_RESET_LAYOUT);
     Bind(wxEVT_IDLE, &StowletTestFrame::OnIdleWatchEdit, this);
     m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
     Centre(wxBOTH);
@@ -327,12 +344,25 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
 
 StowletTestFrame::~StowletTestFrame()
 {
+    if (wxConfigBase* config = wxConfigBase::Get(false)) {
+        if (!m_defaultLayout.empty())
+            config->Write(kLayoutKey, m_manager.SavePerspective());
+    }
     if (auto* grid = dynamic_cast<SheetGrid*>(m_propertyGrid))
         grid->ForgetFrame();
     delete m_recent;
     delete m_history;
     // Removes the manager's event handler from the frame before either goes away.
     m_manager.UnInit();
+}
+
+int StowletTestFrame::SheetPaneWidth() const
+{
+    // The palette and the command panel get what their contents need; the property sheet, the
+    // designer's main tool, everything else (the two sashes and the pane borders aside).
+    const int palette = std::max(m_palette->GetParent()->GetBestSize().x, FromDIP(160));
+    const int panel = m_commandPanel->GetSizer()->GetMinSize().x + FromDIP(16);
+    return std::max(GetClientSize().x - palette - panel - FromDIP(16), FromDIP(300));
 }
 
 // ---- menus and status bar ----------------------------------------------------------------
@@ -384,6 +414,8 @@ void StowletTestFrame::CreateMenuBar()
     view->AppendCheckItem(ID_VIEW_LOG, _("Log Window"), wxEmptyString);
     view->AppendCheckItem(ID_VIEW_CANVAS, _("Canvas"), wxEmptyString);
     view->AppendCheckItem(ID_VIEW_STATUSBAR, _("Status Bar"), wxEmptyString);
+    view->AppendSeparator();
+    view->Append(ID_VIEW_RESET_LAYOUT, _("Reset layout"), wxEmptyString);
 
     wxMenu* help = new wxMenu;
     help->Append(ID_USER_GUIDE, _("User guide\tF1"), wxEmptyString);
@@ -463,6 +495,20 @@ void StowletTestFrame::TogglePane(const wxString& name)
             return;
         }
     }
+}
+
+void StowletTestFrame::ApplyLayout(const wxString& layout)
+{
+    // A saved layout holds the captions of the run that saved it, maybe in another language.
+    wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
+    std::vector<std::pair<wxString, wxString>> captions;
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        captions.emplace_back(panes[i].name, panes[i].caption);
+    if (!m_manager.LoadPerspective(layout, false))
+        return;
+    for (const auto& [name, caption] : captions)
+        m_manager.GetPane(name).Caption(caption);
+    m_manager.Update();
 }
 
 // ---- menu handlers -------------------------------------------------------------------------

@@ -57,6 +57,8 @@ public:
     bool IsPaneShown(const wxString& name);
     // Shows a hidden pane or hides a shown one; an unknown name does nothing.
     void TogglePane(const wxString& name);
+    // The panes as layout (a saved perspective), their captions kept as this run has them.
+    void ApplyLayout(const wxString& layout);
 
     // --- demo content and command panel (democontent.cpp, commandpanel.cpp) -------------
     // Creates the palette control in parent, gives it the demo skin, tabs and items, and adds
@@ -214,6 +216,7 @@ private:
 
     SkinState m_startupSkin; // what "New skin" goes back to
     SkinHistory* m_history = nullptr;
+    wxString m_defaultLayout; // the panes as the constructor placed them: View > Reset layout
     wxWeakRef<wxStowletItem> m_editing; // the object under in-place edit at the last idle time
     wxString m_editingCaption; // its caption when the edit began
     wxFileHistory* m_recent = nullptr;
@@ -241,6 +244,8 @@ private:
     void OnUpdateViewStatusBar(wxUpdateUIEvent& event);
     void OnUpdateRevertSkin(wxUpdateUIEvent& event);
     void CreateEditorStatusBar();
+    // The default width of the property sheet's pane: what the other panes leave.
+    int SheetPaneWidth() const;
     void FitLabelColumn();
     // Shows text in the help area under the sheet, wrapped to its width.
     void ShowSheetHelp(const wxString& text);

@@ -446,6 +446,8 @@ void StowletTestFrame::PopulatePropertyGrid()
             }
         }
     }
+    // A check box says on or off in less room than "False".
+    m_propertyGrid->SetPropertyAttributeAll(wxPG_BOOL_USE_CHECKBOX, true);
     FitLabelColumn();
 }
 

@@ -766,6 +766,20 @@ void StowletAccessibleNotified(
     // not told of each one added or deleted (the bridge drops such changes of such a list).
 }
 
+void StowletAccessibleRenamed(wxStowlet* control, const wxStowletItem* object)
+{
+    GtkWidget* widget = control ? WidgetOf(control) : nullptr;
+    Link* link
+        = widget ? static_cast<Link*>(g_object_get_qdata(G_OBJECT(widget), LinkQuark())) : nullptr;
+    if (!link || !link->inUse || !object)
+        return;
+    // Readers keep names: the node they hold says its name changed (it reads the new one).
+    const NodeKind kind = object->IsTab() ? NodeKind::Tab : NodeKind::Item;
+    auto found = link->nodes[int(kind)].find(object);
+    if (found != link->nodes[int(kind)].end())
+        g_object_notify(G_OBJECT(found->second), "accessible-name");
+}
+
 void StowletAccessibleFocusMoved(StowletAccessible* base, bool focused)
 {
     Link& link = *static_cast<Link*>(base);
@@ -798,6 +812,7 @@ void StowletAccessibleDetach(StowletAccessible*) { }
 void StowletAccessibleTabOpened(StowletAccessible*, wxStowletTab*) { }
 void StowletAccessibleSelectionMoved(StowletAccessible*, wxStowletTab*, int) { }
 void StowletAccessibleNotified(StowletAccessible*, wxEventType, wxStowletTab*, int) { }
+void StowletAccessibleRenamed(wxStowlet*, const wxStowletItem*) { }
 void StowletAccessibleFocusMoved(StowletAccessible*, bool) { }
 
 } // namespace wxStowletInternal

@@ -8,6 +8,7 @@
 #include <wx/event.h>
 
 class wxStowlet;
+class wxStowletItem;
 class wxStowletTab;
 
 namespace wxStowletInternal {
@@ -33,6 +34,8 @@ void StowletAccessibleSelectionMoved(StowletAccessible* link, wxStowletTab* tab,
 // deleted change the tree readers hold.
 void StowletAccessibleNotified(
     StowletAccessible* link, wxEventType type, wxStowletTab* tab, int index);
+// The caption of object, a tab or an item of control, was edited in place.
+void StowletAccessibleRenamed(wxStowlet* control, const wxStowletItem* object);
 // The control gained (focused) or lost the keyboard focus.
 void StowletAccessibleFocusMoved(StowletAccessible* link, bool focused);
 

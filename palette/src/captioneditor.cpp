@@ -41,6 +41,7 @@ void wxToolItemEditorTextCtrl::OnEnter(wxCommandEvent&)
         editedObject->SetCaption(GetValue());
         if (editedObject->IsTab())
             InvalidateBestSize(); // and so the control's, whose best size follows its captions
+        StowletAccessibleRenamed(wxDynamicCast(GetParent(), wxStowlet), editedObject);
     }
     Hide();
     editedObject = nullptr;
@@ -167,6 +168,7 @@ void wxStowlet::CommitEdit()
         return;
     wxStowletItem* object = editor->editedObject;
     object->SetCaption(editor->GetValue());
+    StowletAccessibleRenamed(this, object);
     editor->Hide();
     editor->editedObject = nullptr;
     if (object->IsTab())

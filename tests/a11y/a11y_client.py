@@ -138,7 +138,7 @@ def main():
     pyatspi.Registry.registerEventListener(
         record, "object:state-changed:selected", "object:state-changed:focused",
         "object:selection-changed", "object:active-descendant-changed",
-        "object:children-changed")
+        "object:children-changed", "object:property-change:accessible-name")
     app, palette = start_app()
     try:
         if check(palette is not None, "the app shows a page tab list"):
@@ -262,6 +262,19 @@ def run(palette):
     check(wait_for(lambda: [i.name for i in children(beta_list)]
                    == ["Beta 0", "Beta 1", "Beta 2", "Beta 3"]),
           "the added item is the open tab's last child")
+
+    # An item renamed in place (F2, typing, Enter) tells readers its new name.
+    events.clear()
+    renamed = beta_list.querySelection().getSelectedChild(0)  # F7 selected the added item
+    xdotool("key", "F2")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "Renamed")
+    xdotool("key", "Return")
+    check(wait_for(lambda: any(e[:2] == ("object:property-change:accessible-name", "Renamed")
+                               for e in events)),
+          "renaming an item raises property-change:accessible-name on it")
+    check(wait_for(lambda: renamed.name == "Renamed"),
+          "the item's name is its new caption, not %s" % renamed.name)
 
 
 main()

@@ -18,6 +18,7 @@ set(STOWLET_LIBRARY_SOURCES
   fileio.cpp
   hittest.cpp
   imageloader.cpp
+  interaction.cpp
   itempool.cpp
   keyboard.cpp
   layout.cpp

@@ -24,6 +24,10 @@ class wxStowletEvent;
 
 namespace wxStowletInternal {
 
+// What the mouse is doing: nothing, holding the button on an object, dragging an item (out or
+// to move it) or a caption, editing a caption, or waiting for the slide between two tabs.
+enum class InteractionState { Idle, Pressed, DraggingItem, DraggingCaption, Editing, Sliding };
+
 // The control's state beyond the public fields; made with the control object (settings may be
 // set between the default constructor and Create), deleted by its destructor.
 struct ControlImpl

@@ -120,12 +120,9 @@ void wxStowlet::DragItemOut(wxStowletItem* item)
         if (m_impl->m_movedByDrop)
             result = wxDragMove;
     }
-    if (wxStowletItem* still = dragged) {
-        if (still->pressed) {
-            still->pressed = false;
-            still->RefreshObject();
-        }
-    }
+    if (wxStowletItem* still = dragged)
+        if (wxStowletTab* holder = still->parentTab)
+            holder->SetItemPressed(holder->GetItemIndex(still), false);
 
     wxStowletEvent end(wxEVT_STOWLET_END_DRAG, GetId());
     end.SetEventObject(this);

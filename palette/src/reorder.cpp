@@ -65,7 +65,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         from->items.Insert(item, toIndex);
         for (int i = lo; i <= hi; ++i) {
             from->items[i]->rect = cells[i - lo];
-            from->items[i]->hover = false;
+            from->ForgetItemHover(from->items[i]);
         }
         from->FollowMovedSelection(fromIndex, toIndex); // the hovered place stays
         from->UpdateVisibleRange();
@@ -92,7 +92,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
             cells.push_back(to->items[i]->rect);
         cells.push_back(wxRect(to->CellPosition(target), to->CellSize()));
         item->parentTab = to;
-        item->hover = false;
+        to->ForgetItemHover(item);
         item->rect.Follow(&to->m_impl->cellShift);
         to->items.Insert(item, toIndex);
         to->FollowMovedSelection(-1, toIndex);

@@ -161,7 +161,8 @@ bool wxStowletTab::SwapItems(int index1, int index2)
     if (!first || !second || !first->movable || !second->movable)
         return false;
     std::swap(first->rect, second->rect);
-    first->hover = second->hover = false;
+    ForgetItemHover(first);
+    ForgetItemHover(second);
     wxStowletItem contents(*first);
     *first = *second;
     *second = contents;

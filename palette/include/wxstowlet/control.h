@@ -26,6 +26,7 @@ namespace wxStowletInternal {
 class SkinReader; // applies a skin file, with access to the settings stored without a setter
 struct ControlImpl; // the control's private state
 struct TabImpl; // a tab's private state
+enum class InteractionState; // what the mouse is doing (interaction.cpp)
 class StowletSystemLook; // the colours that follow the system
 StowletSystemLook& StowletSystemLookOf(const wxStowlet& control);
 } // namespace wxStowletInternal
@@ -596,6 +597,12 @@ private:
     // Moves the editor of an edit in progress over its object after any layout change, hides
     // it while the object is out of view and shows it again when it returns. Cheap when idle.
     void PlaceEditor();
+
+    // interaction.cpp: what the mouse is doing, read from the facts (the timer, the drags, the
+    // editor, the held objects); the buttons' flags, each repainting the button on a change.
+    wxStowletInternal::InteractionState CurrentInteraction() const;
+    void SetButtonHover(wxStowletScrollButton& button, bool hover);
+    void SetButtonPressed(wxStowletScrollButton& button, bool pressed);
 
     // event handlers
     void OnPaint(wxPaintEvent& event);

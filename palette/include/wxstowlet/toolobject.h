@@ -22,6 +22,7 @@ class wxMouseEvent;
 class wxWindow;
 class wxStowlet;
 class wxStowletTab;
+struct wxStowletHitTestResult;
 namespace wxStowletInternal {
 struct TabImpl; // a tab's private state
 }
@@ -354,6 +355,20 @@ private:
     void FollowMovedSelection(int from, int to); // as FollowMovedHover, for selectedIndex
     //@}
     void SetItemHover(int index, bool hover);
+    void SetItemPressed(int index, bool pressed); // repaints the item when the flag changed
+    void SetCaptionPressed(bool pressed); // repaints the caption when the flag changed
+    // Clears an item's hover flag without a repaint, for contents that trade places (whose
+    // caller repaints them).
+    void ForgetItemHover(wxStowletItem* item);
+    // The tab's reactions to one hit test of a press, a release and a motion (interaction.cpp);
+    // HoverItemsAt is the open area's part of HoverAt. LeaveAll: the mouse left the window.
+    //@{
+    void PressAt(const wxStowletHitTestResult& hit);
+    void ReleaseAt(const wxStowletHitTestResult& hit);
+    void HoverAt(const wxStowletHitTestResult& hit);
+    void HoverItemsAt(const wxStowletHitTestResult& hit);
+    void LeaveAll();
+    //@}
 
     int NormalStyle() const;
     // True when cells follow a closed form with y never decreasing (ItemHeight > 0).

@@ -1,7 +1,8 @@
 // stowlet-bench: the palette control and the skin editor measured beside wxWidgets' own controls
 // in one run. Prints a table per figure with the ratios and the goals; see bench/README.md.
 //
-//   stowlet-bench [--section=model,paint,editor] [--callgrind | --callgrind-dir=DIR] [--quick]
+//   stowlet-bench [--section=model,paint,editor,skins] [--callgrind | --callgrind-dir=DIR]
+//   [--quick]
 //                 [--n=1000,10000] [--reps=K] [--budget=SECONDS] [--markdown=FILE]
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,7 @@ int Options::Samples(int normal) const
 
 namespace {
 
-enum class Mode { Bench, InstructionChild, MemoryProbe };
+enum class Mode { Bench, InstructionChild, MemoryProbe, SkinProbe };
 
 struct Command
 {
@@ -34,6 +35,7 @@ struct Command
     Options options;
     std::string probeSubject;
     int probeN = 0;
+    std::string probeSkin;
 };
 
 std::vector<std::string> Split(const std::string& text)
@@ -49,7 +51,7 @@ std::vector<std::string> Split(const std::string& text)
 void Usage()
 {
     std::fprintf(stderr,
-        "usage: stowlet-bench [--section=model,paint,editor] [--callgrind |\n"
+        "usage: stowlet-bench [--section=model,paint,editor,skins] [--callgrind |\n"
         "                     --callgrind-dir=DIR] [--quick] [--n=1000,10000,100000]\n"
         "                     [--reps=K] [--budget=SECONDS] [--markdown=FILE]\n");
 }
@@ -89,6 +91,9 @@ bool Parse(int argc, char** argv, Command& command)
             options.callgrindDir = dir;
         } else if (arg == "--instructions-child") {
             command.mode = Mode::InstructionChild;
+        } else if (arg == "--skin-probe" && i + 1 < argc) {
+            command.mode = Mode::SkinProbe;
+            command.probeSkin = argv[++i];
         } else if (arg == "--memory-probe" && i + 2 < argc) {
             command.mode = Mode::MemoryProbe;
             command.probeSubject = argv[++i];
@@ -137,6 +142,9 @@ public:
         case Mode::MemoryProbe:
             g_status = RunMemoryProbe(g_command.probeSubject, g_command.probeN);
             break;
+        case Mode::SkinProbe:
+            g_status = RunSkinProbe(g_command.probeSkin);
+            break;
         case Mode::InstructionChild:
             RunInstructionChild(g_command.options);
             break;
@@ -162,6 +170,8 @@ private:
             RunPaintBench(report, options);
         if (options.Has("editor"))
             RunEditorBench(report, options);
+        if (options.Has("skins"))
+            RunSkinBench(report, options);
         if (options.callgrind)
             RunInstructionBench(report, options);
         report.Print();

@@ -11,7 +11,7 @@
 struct Options
 {
     std::vector<int> ns { 1000, 10000, 100000 };
-    std::set<std::string> sections { "model", "paint", "editor" };
+    std::set<std::string> sections { "model", "paint", "editor", "skins" };
     int reps = 0; // 0: per-figure defaults
     double budget = 60; // seconds one timed run may take before larger N are skipped
     bool quick = false; // fewer samples, N up to 10,000
@@ -36,6 +36,10 @@ void RunEditorBench(Report& report, const Options& options);
 void RunInstructionBench(Report& report, const Options& options);
 // In the child under valgrind: the measured operations with collection switched around them.
 void RunInstructionChild(const Options& options);
+// A skin whose 30 slots name one picture with a 63 MB @2x file, loaded at scale 1.
+void RunSkinBench(Report& report, const Options& options);
+// Child mode for it: loads one skin into a fresh control and prints the time and the growth.
+int RunSkinProbe(const std::string& skin);
 // Child mode for the memory figure: fills one control in a fresh process and prints its growth.
 int RunMemoryProbe(const std::string& subject, int n);
 

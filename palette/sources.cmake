@@ -52,6 +52,7 @@ set(STOWLET_PUBLIC_HEADERS
   dataobject.h
   event.h
   objectrect.h
+  pictureorigin.h
   scrollbutton.h
   settinglist.h
   stowlet.h

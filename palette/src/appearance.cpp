@@ -34,8 +34,8 @@ std::vector<wxRect> IconStripPieces(const wxSize& strip, int imageWidth, int ima
 
 // Cuts a strip into its icons and notes the same pieces of the strip's @2x variant as their 2x
 // pictures. Nothing for an image that did not load.
-void CutIconStrip(const wxString& path, const wxImage& strip, int imageWidth, int imageHeight,
-    std::vector<wxBitmap>& icons)
+void CutIconStrip(const wxStowletPictureOrigin& origin, const wxImage& strip, int imageWidth,
+    int imageHeight, std::vector<wxBitmap>& icons)
 {
     if (!strip.IsOk())
         return;
@@ -43,7 +43,7 @@ void CutIconStrip(const wxString& path, const wxImage& strip, int imageWidth, in
     std::vector<wxBitmap> cut;
     for (const wxRect& piece : pieces)
         cut.push_back(wxBitmap(strip.GetSubImage(piece)));
-    StowletNoteDoubleScale(path, strip.GetSize(), cut, pieces);
+    StowletNoteDoubleScale(origin, strip.GetSize(), cut, pieces);
     icons.insert(icons.end(), cut.begin(), cut.end());
 }
 
@@ -124,12 +124,13 @@ void wxStowlet::SetStyle(int style)
 void wxStowlet::SetBackground(const wxString& path)
 {
     m_impl->m_backgroundPath = path;
+    m_impl->m_backgroundOrigin = wxStowletPictureOrigin(path);
     if (path.empty()) {
         // The old picture stays on screen until the next repaint.
         m_impl->m_backgroundBitmap = wxBitmap();
         return;
     }
-    m_impl->m_backgroundBitmap = StowletLoadScalableBitmap(path);
+    m_impl->m_backgroundBitmap = StowletLoadScalableBitmap(m_impl->m_backgroundOrigin);
     Refresh();
 }
 
@@ -142,6 +143,10 @@ void wxStowlet::SetPreDrawBackgrounds(bool value)
 }
 
 const wxBitmap& wxStowlet::GetBackgroundBitmap() const { return m_impl->m_backgroundBitmap; }
+const wxStowletPictureOrigin& wxStowlet::GetBackgroundOrigin() const
+{
+    return m_impl->m_backgroundOrigin;
+}
 const wxPen& wxStowlet::GetBorderHighlightPen() const { return m_impl->m_borderHighlightPen; }
 const wxPen& wxStowlet::GetBorderShadowPen() const { return m_impl->m_borderShadowPen; }
 
@@ -180,7 +185,8 @@ void wxStowlet::SetTabIcons(const wxString& path, int imageWidth, int imageHeigh
     m_impl->m_tabIconHeight = imageHeight;
     if (clear)
         m_impl->m_tabIcons.clear();
-    CutIconStrip(path, strip, imageWidth, imageHeight, m_impl->m_tabIcons);
+    m_impl->m_tabIconsOrigin = wxStowletPictureOrigin(path);
+    CutIconStrip(m_impl->m_tabIconsOrigin, strip, imageWidth, imageHeight, m_impl->m_tabIcons);
     m_impl->m_tabIconsPath = path;
     InvalidateBestSize(); // the icons' room beside the captions
 }
@@ -198,6 +204,10 @@ const wxStowletBitmapSet& wxStowlet::GetTabSelectedBackground() const
     return m_impl->m_tabSelectedBackground;
 }
 const wxString& wxStowlet::GetTabIconsPath() const { return m_impl->m_tabIconsPath; }
+const wxStowletPictureOrigin& wxStowlet::GetTabIconsOrigin() const
+{
+    return m_impl->m_tabIconsOrigin;
+}
 int wxStowlet::GetTabIconWidth() const { return m_impl->m_tabIconWidth; }
 int wxStowlet::GetTabIconHeight() const { return m_impl->m_tabIconHeight; }
 int wxStowlet::GetTabIconCount() const { return int(m_impl->m_tabIcons.size()); }
@@ -241,7 +251,8 @@ void wxStowlet::SetItemIcons(const wxString& path, int imageWidth, int imageHeig
     m_impl->m_itemIconHeight = imageHeight;
     if (clear)
         m_impl->m_itemIcons.clear();
-    CutIconStrip(path, strip, imageWidth, imageHeight, m_impl->m_itemIcons);
+    m_impl->m_itemIconsOrigin = wxStowletPictureOrigin(path);
+    CutIconStrip(m_impl->m_itemIconsOrigin, strip, imageWidth, imageHeight, m_impl->m_itemIcons);
     m_impl->m_itemIconsPath = path;
 }
 
@@ -258,6 +269,10 @@ const wxStowletBitmapSet& wxStowlet::GetItemSelectedBackground() const
     return m_impl->m_itemSelectedBackground;
 }
 const wxString& wxStowlet::GetItemIconsPath() const { return m_impl->m_itemIconsPath; }
+const wxStowletPictureOrigin& wxStowlet::GetItemIconsOrigin() const
+{
+    return m_impl->m_itemIconsOrigin;
+}
 int wxStowlet::GetItemIconWidth() const { return m_impl->m_itemIconWidth; }
 int wxStowlet::GetItemIconHeight() const { return m_impl->m_itemIconHeight; }
 int wxStowlet::GetItemIconCount() const { return int(m_impl->m_itemIcons.size()); }

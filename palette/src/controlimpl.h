@@ -91,6 +91,8 @@ struct ControlImpl
     // What the list's settings do not hold: the background picture, the bitmap sets and the
     // icon strips.
     wxBitmap m_backgroundBitmap;
+    // Where the background and the icon strips were found, when their setters were called.
+    wxStowletPictureOrigin m_backgroundOrigin, m_tabIconsOrigin, m_itemIconsOrigin;
     wxStowletBitmapSet m_tabNormalBackground, m_tabHoverBackground, m_tabSelectedBackground;
     wxString m_tabIconsPath;
     int m_tabIconWidth = 16;

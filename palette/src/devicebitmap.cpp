@@ -1,33 +1,42 @@
-// The device-scale pictures: a cache keyed by the pictures' shared data, which it keeps alive so
-// that a key is never reused while its entry exists. Entries of pictures that nobody but the
-// cache holds any more are dropped as the cache grows.
+// The pictures held once per file and their device-scale versions: one cache keyed by the
+// pictures' shared data, which it keeps alive so that a key is never reused while its entry
+// exists, with an index by file for the pictures loaded from files. Entries of pictures that
+// nobody but the cache holds any more are dropped as the cache grows and after each skin load.
 #include "devicebitmap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include <wx/bmpbndl.h>
 #include <wx/dc.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/module.h>
 
 #include "imageloader.h"
+#include "platform/platform.h"
 #include "translate.h"
 
 namespace wxStowletInternal {
 
 namespace {
 
-// A @2x file, read and checked when its 1x picture is loaded, so that a refusal is logged then
-// and the file drawn is the one that was there; decoded only when a screen of a higher scale
-// first needs one of its parts (the 2x pictures of one 1x picture, or of a strip's icons).
+// A @2x file, checked when its 1x picture is loaded, so that a refusal is logged then; decoded
+// only when a screen of a higher scale first needs one of its parts (the 2x pictures of one 1x
+// picture, or of a strip's icons). Its bytes are kept from the check where such a screen is
+// connected, so that the file drawn is the one that was there; elsewhere they are read then,
+// from where the file was found.
 class DoubleScaleFile
 {
 public:
+    // path: where the file was found; data: its bytes, or empty to read them when needed.
     DoubleScaleFile(const wxString& path, std::string data, const wxSize& size,
         const std::vector<wxRect>& parts)
         : m_path(path)
@@ -36,6 +45,8 @@ public:
         , m_parts(parts)
     {
     }
+
+    bool HasBytes() const { return !m_data.empty(); }
 
     // The part's 2x picture; null when the file did not decode to twice the 1x picture's size.
     const wxBitmap& Part(size_t index)
@@ -59,6 +70,8 @@ private:
     void Decode()
     {
         m_decoded = true;
+        if (m_data.empty() && !StowletReadImageBytes(m_path, m_data))
+            return;
         wxImage image = StowletDecodeImage(m_data, m_path);
         m_data = std::string();
         if (!image.IsOk() || !IsTwiceTheSize(image.GetSize()))
@@ -72,11 +85,27 @@ private:
     }
 
     wxString m_path;
-    std::string m_data; // the file's bytes, until decoded
+    std::string m_data; // the file's bytes, until decoded (read then when not kept)
     wxSize m_size; // the 1x picture's
     std::vector<wxRect> m_parts; // in the 1x picture's pixels
     std::vector<wxBitmap> m_pieces; // their 2x pictures, once decoded
     bool m_decoded = false;
+};
+
+// What makes two loads the same picture: the same file (through any link or hard link) with
+// the same bytes, and the same @2x file beside it, or none.
+struct FileKey
+{
+    wxStowletPlatform::FileIdentity file, doubled;
+    uint64_t size = 0;
+    size_t hash = 0;
+    bool hasDoubled = false;
+
+    bool operator<(const FileKey& o) const
+    {
+        return std::tie(file, doubled, size, hash, hasDoubled)
+            < std::tie(o.file, o.doubled, o.size, o.hash, o.hasDoubled);
+    }
 };
 
 // Only base refers to the picture's data (a sweep counts on it): the bundle of base and its 2x
@@ -88,6 +117,20 @@ struct Entry
     size_t part = 0; // which of the file's parts is base's 2x picture
     double scale = 0; // the scale device was made for
     wxBitmap device;
+    bool fromFile = false; // whether key indexes it
+    FileKey key;
+    // Where the picture was found, once for each path and folder it was loaded by.
+    std::vector<wxStowletPictureOrigin> origins;
+
+    void NoteOrigin(const wxStowletPictureOrigin& origin)
+    {
+        for (wxStowletPictureOrigin& known : origins)
+            if (known.GetPath() == origin.GetPath() && known.GetFolder() == origin.GetFolder()) {
+                known = origin;
+                return;
+            }
+        origins.push_back(origin);
+    }
 };
 
 class Cache
@@ -106,20 +149,50 @@ public:
         return entry;
     }
 
-private:
+    // The entry of bitmap, null when there is none.
+    const Entry* Lookup(const wxBitmap& bitmap) const
+    {
+        const auto found = m_entries.find(bitmap.GetRefData());
+        return found == m_entries.end() ? nullptr : &found->second;
+    }
+
+    // The picture loaded from the file of key, null when none is held.
+    const wxBitmap* FindFile(const FileKey& key) const
+    {
+        const auto found = m_byFile.find(key);
+        return found == m_byFile.end() ? nullptr : &m_entries.at(found->second).base;
+    }
+
+    // Makes bitmap the picture of the file of key.
+    void AddFile(const FileKey& key, const wxBitmap& bitmap)
+    {
+        Entry& entry = Find(bitmap);
+        entry.fromFile = true;
+        entry.key = key;
+        m_byFile[key] = bitmap.GetRefData();
+    }
+
     // Drops the entries whose picture only the cache still holds.
     void Sweep()
     {
-        for (auto it = m_entries.begin(); it != m_entries.end();)
-            it = it->first->GetRefCount() <= 1 ? m_entries.erase(it) : std::next(it);
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (it->first->GetRefCount() > 1) {
+                ++it;
+                continue;
+            }
+            if (it->second.fromFile)
+                m_byFile.erase(it->second.key);
+            it = m_entries.erase(it);
+        }
         m_sweepAt = std::max<size_t>(64, m_entries.size() * 2);
     }
 
-    std::unordered_map<const wxObjectRefData*, Entry> m_entries;
-    size_t m_sweepAt = 64;
-
-public:
     size_t Size() const { return m_entries.size(); }
+
+private:
+    std::unordered_map<const wxObjectRefData*, Entry> m_entries;
+    std::map<FileKey, const wxObjectRefData*> m_byFile;
+    size_t m_sweepAt = 64;
 };
 
 Cache* g_cache = nullptr;
@@ -187,22 +260,53 @@ wxString StowletDoubleScalePath(const wxString& path)
     return name.GetFullPath();
 }
 
-void StowletNoteDoubleScale(const wxString& path, const wxSize& size,
+namespace {
+
+// Whether a screen that may draw at a scale above 1 is connected (the @2x bytes are kept then).
+bool HighScaleScreenConnected()
+{
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        if (wxDisplay(i).GetScaleFactor() > 1)
+            return true;
+    return false;
+}
+
+// The key of the picture found at origin whose bytes are data; false when the file cannot be
+// told apart from others (then it is not shared).
+bool KeyOf(const wxStowletPictureOrigin& origin, const std::string& data, FileKey& key)
+{
+    if (!wxStowletPlatform::GetFileIdentity(origin.GetLocation(), key.file))
+        return false;
+    key.size = data.size();
+    key.hash = std::hash<std::string>()(data);
+    key.hasDoubled = wxStowletPlatform::GetFileIdentity(
+        StowletDoubleScalePath(origin.GetLocation()), key.doubled);
+    return true;
+}
+
+} // namespace
+
+void StowletNoteDoubleScale(const wxStowletPictureOrigin& origin, const wxSize& size,
     const std::vector<wxBitmap>& bitmaps, const std::vector<wxRect>& parts)
 {
-    if (path.empty() || bitmaps.empty())
+    if (!origin.IsFound() || bitmaps.empty())
         return;
-    const wxString doubledPath = StowletDoubleScalePath(path);
+    const wxString doubledPath = StowletDoubleScalePath(origin.GetLocation());
     if (!wxFileName::FileExists(doubledPath))
         return;
     std::string data;
     wxSize declared;
-    if (!StowletReadImageFile(doubledPath, data, declared))
+    if (HighScaleScreenConnected()) {
+        if (!StowletReadImageFile(doubledPath, data, declared))
+            return;
+    } else if (!StowletCheckImageFileHeader(doubledPath, declared)) {
         return;
+    }
     auto file = std::make_shared<DoubleScaleFile>(doubledPath, std::move(data), size, parts);
     if (declared == wxDefaultSize) {
-        // Its size is known only once decoded, and a file of the wrong size is refused at load.
-        if (!file->Part(0).IsOk())
+        // Its size is known only once decoded, and a file of the wrong size is refused at load
+        // where it may be drawn; elsewhere when a screen first needs it.
+        if (file->HasBytes() && !file->Part(0).IsOk())
             return;
     } else if (!file->IsTwiceTheSize(declared)) {
         return;
@@ -218,12 +322,52 @@ void StowletNoteDoubleScale(const wxString& path, const wxSize& size,
     }
 }
 
-wxBitmap StowletLoadScalableBitmap(const wxString& path)
+wxBitmap StowletLoadScalableBitmap(const wxStowletPictureOrigin& origin)
 {
-    const wxBitmap base = StowletLoadBitmap(path);
-    if (base.IsOk())
-        StowletNoteDoubleScale(path, base.GetSize(), { base }, { wxRect(base.GetSize()) });
+    const wxString& path = origin.GetPath();
+    if (path.empty())
+        return wxBitmap();
+    if (!origin.IsFound())
+        return StowletLoadBitmap(path); // which logs why
+    std::string data;
+    if (!StowletReadImageBytes(path, data))
+        return wxBitmap();
+    FileKey key;
+    const bool keyed = KeyOf(origin, data, key);
+    if (keyed)
+        if (const wxBitmap* held = TheCache().FindFile(key)) {
+            TheCache().Find(*held).NoteOrigin(origin);
+            return *held;
+        }
+    const wxImage image = StowletDecodeImage(data, path);
+    if (!image.IsOk())
+        return wxBitmap();
+    data = std::string();
+    const wxBitmap base(image);
+    StowletNoteDoubleScale(origin, base.GetSize(), { base }, { wxRect(base.GetSize()) });
+    if (keyed)
+        TheCache().AddFile(key, base);
+    TheCache().Find(base).NoteOrigin(origin);
     return base;
+}
+
+wxStowletPictureOrigin StowletPictureOriginOf(const wxBitmap& bitmap, const wxString& path)
+{
+    if (path.empty())
+        return wxStowletPictureOrigin();
+    if (!bitmap.IsOk())
+        return wxStowletPictureOrigin::NotFound(path);
+    if (const Entry* entry = g_cache ? g_cache->Lookup(bitmap) : nullptr)
+        for (auto it = entry->origins.rbegin(); it != entry->origins.rend(); ++it)
+            if (it->GetPath() == path)
+                return *it;
+    return wxStowletPictureOrigin(path);
+}
+
+void StowletReleaseUnusedPictures()
+{
+    if (g_cache)
+        g_cache->Sweep();
 }
 
 const wxBitmap& StowletDeviceBitmap(const wxBitmap& bitmap, const wxDC& dc)

@@ -1,5 +1,6 @@
 #include "imageloader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 #include <wx/xpmdecod.h>
 
 #include "fileio.h"
+#include "platform/platform.h"
 #include "translate.h"
 
 namespace wxStowletInternal {
@@ -493,15 +495,48 @@ wxImage StowletDecodeImage(const std::string& data, const wxString& path)
     return image;
 }
 
+bool StowletReadImageBytes(const wxString& path, std::string& data)
+{
+    if (StowletReadFile(path, kStowletMaxImageFileBytes, StowletFileKind::Image, data))
+        return true;
+    Refuse(path);
+    return false;
+}
+
 wxImage StowletLoadImage(const wxString& path)
 {
     if (path.empty())
         return wxImage();
     // The bytes are read once and decoded from memory, so the file checked is the file decoded.
     std::string data;
-    if (!StowletReadFile(path, kStowletMaxImageFileBytes, StowletFileKind::Image, data))
-        return Refuse(path);
+    if (!StowletReadImageBytes(path, data))
+        return wxImage();
     return StowletDecodeImage(data, path);
+}
+
+bool StowletCheckImageFileHeader(const wxString& path, wxSize& size)
+{
+    size = wxDefaultSize;
+    std::string head;
+    {
+        wxStowletPlatform::InputFile file;
+        if (file.Open(path) && file.IsRegular() && file.Size() <= kStowletMaxImageFileBytes) {
+            head.resize(size_t(std::min<uint64_t>(file.Size(), kStowletImageHeadBytes)));
+            size_t used = 0;
+            long long got = 1;
+            while (used < head.size() && (got = file.Read(&head[used], head.size() - used)) > 0)
+                used += size_t(got);
+            head.resize(used);
+        }
+    }
+    if (!head.empty()) {
+        wxLogNull quiet; // a header further in is looked for in the whole file below
+        if (StowletCheckImageHeader(head, path, &size))
+            return true;
+    }
+    // Whatever the beginning did not settle is read and checked as a whole, and so logged.
+    std::string data;
+    return StowletReadImageFile(path, data, size);
 }
 
 bool StowletReadImageFile(const wxString& path, std::string& data, wxSize& size)

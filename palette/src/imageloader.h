@@ -42,6 +42,19 @@ wxBitmap StowletLoadBitmap(const wxString& path);
 // What StowletLoadImage does before decoding: reads path into data and checks it, logging a
 // refusal as StowletLoadImage would (false, data empty). size is as StowletCheckImageHeader's.
 bool StowletReadImageFile(const wxString& path, std::string& data, wxSize& size);
+// What StowletLoadImage reads: the whole file into data, logging a failure as it would.
+bool StowletReadImageBytes(const wxString& path, std::string& data);
+
+// How much of a file StowletCheckImageFileHeader reads first: every accepted format but JPEG
+// and XPM declares its size in its first bytes, and a JPEG's frame header usually follows a few
+// kilobytes of metadata.
+constexpr size_t kStowletImageHeadBytes = size_t(64) << 10;
+// Checks a file without keeping it: its first kStowletImageHeadBytes bytes, and only when they
+// do not pass (a header further in, a refusal) the whole file, read and checked as
+// StowletReadImageFile does, which logs the refusal. JPEG scans beyond the first bytes are then
+// not counted: the file is checked again in full when it is decoded. size is as
+// StowletCheckImageHeader's.
+bool StowletCheckImageFileHeader(const wxString& path, wxSize& size);
 
 } // namespace wxStowletInternal
 

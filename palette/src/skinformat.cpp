@@ -57,6 +57,14 @@ constexpr SkinRootElement RootAccessors(const char* element, SkinRootKind kind,
     return e;
 }
 
+// A picture's element: also where the control found its picture, which the writer names.
+constexpr SkinRootElement WithOrigin(
+    SkinRootElement e, const wxStowletPictureOrigin& (wxStowlet::*getOrigin)() const)
+{
+    e.getOrigin = getOrigin;
+    return e;
+}
+
 constexpr SkinRootElement RootGroup(const char* element, int group)
 {
     SkinRootElement e { element, SkinRootKind::Group };
@@ -143,9 +151,11 @@ const std::initializer_list<SkinRootElement> kSkinRootElements = {
         &SetColourOf<&S::SetBackgroundColour>),
     ROOT_COLOUR(BorderHighlightColour),
     ROOT_COLOUR(BorderShadowColour),
-    ROOT(SKIN_NAME(Background, Path), Image, &S::GetBackground, &S::SetBackground),
-    ROOT("TabIcons", Icons, &S::GetTabIcons, &S::SetTabIcons),
-    ROOT("ItemIcons", Icons, &S::GetItemIcons, &S::SetItemIcons),
+    WithOrigin(ROOT(SKIN_NAME(Background, Path), Image, &S::GetBackground, &S::SetBackground),
+        &S::GetBackgroundOrigin),
+    WithOrigin(ROOT("TabIcons", Icons, &S::GetTabIcons, &S::SetTabIcons), &S::GetTabIconsOrigin),
+    WithOrigin(
+        ROOT("ItemIcons", Icons, &S::GetItemIcons, &S::SetItemIcons), &S::GetItemIconsOrigin),
     { "Flags", SkinRootKind::Flags },
     RootGroup("Buttons", SkinButtons),
     RootGroup("Tabs", SkinTabs),

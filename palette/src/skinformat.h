@@ -90,6 +90,8 @@ struct SkinRootElement
     void (wxStowlet::*setImage)(const wxString&) = nullptr;
     void (wxStowlet::*getIcons)(wxString& path, int& width, int& height) const = nullptr;
     void (wxStowlet::*setIcons)(const wxString& path, int width, int height, bool clear) = nullptr;
+    // Image and Icons: where the picture was found.
+    const wxStowletPictureOrigin& (wxStowlet::*getOrigin)() const = nullptr;
     int group = -1; // Group: its index in kSkinGroups
 };
 
@@ -110,11 +112,11 @@ int SkinWeightCode(int numericWeight);
 // The numeric weight for a code: the classic codes and 1..1000; anything else is normal.
 int SkinNumericWeight(int code);
 
-class SkinPathRebaser;
 // The bytes SaveSkin writes for control: UTF-8, two spaces of indentation per level. Image paths
-// as the control holds them, or rebased by rebaser when one is given.
+// as the control holds them, or, given the folder of the file written (absolute, resolved), the
+// names that open from there the files the control found (wxStowletPictureOrigin::NameFrom).
 bool StowletSkinDocumentBytes(
-    const wxStowlet& control, std::string& bytes, const SkinPathRebaser* rebaser = nullptr);
+    const wxStowlet& control, std::string& bytes, const wxString* folder = nullptr);
 
 } // namespace wxStowletInternal
 

@@ -1,6 +1,6 @@
-// Rebasing a skin's relative image paths from the working directory to the folder of the file
-// being written. Paths are compared as lists of components; only folders that exist have their
-// symbolic links resolved (an image path may name a file that is missing).
+// Where a skin's pictures are and what a saved skin calls them. Only existing folders are
+// resolved, through the platform layer, so that ".." after a link climbs where the file system
+// climbs; a relative name is then made between two resolved paths, where ".." is plain text.
 #include "skinpaths.h"
 
 #include <vector>
@@ -9,107 +9,128 @@
 #include <wx/filename.h>
 
 #include "platform/platform.h"
+#include "wxstowlet/pictureorigin.h"
 
 namespace wxStowletInternal {
 
 namespace {
 
-using Components = std::vector<wxString>;
+// The folder part of path, with its volume: "." for a bare name, the root for a name at the root.
+wxString FolderPart(const wxString& path)
+{
+    const wxFileName name(path);
+    wxString folder = name.GetPath(wxPATH_GET_VOLUME);
+    if (!folder.empty())
+        return folder;
+    if (name.IsAbsolute()) {
+        const wxString volume = name.GetVolume();
+        return (volume.empty() ? volume : volume + wxFileName::GetVolumeSeparator())
+            + wxFileName::GetPathSeparator();
+    }
+    return ".";
+}
 
-bool IsAbsolutePath(const wxString& path) { return path.StartsWith("/"); }
-
-// The folder with its symbolic links resolved, or unchanged when it does not exist.
-wxString ResolvedFolder(const wxString& folder)
+wxString Resolved(const wxString& path)
 {
     wxString resolved;
-    return wxStowletPlatform::ResolvePath(folder, resolved) ? resolved : folder;
+    return wxStowletPlatform::ResolvePath(path, resolved) ? resolved : wxString();
 }
 
-// Appends the components of path to parts, "." dropped and ".." climbing (never above the root).
-void AppendComponents(Components& parts, const wxString& path)
+wxString Joined(const wxString& folder, const wxString& name)
 {
-    size_t start = 0;
-    while (start <= path.length()) {
-        size_t end = path.find('/', start);
-        if (end == wxString::npos)
-            end = path.length();
-        const wxString part = path.substr(start, end - start);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = end + 1;
-    }
+    return wxFileName::IsPathSeparator(folder.Last())
+        ? folder + name
+        : folder + wxFileName::GetPathSeparator() + name;
 }
 
-Components AbsoluteComponents(const wxString& folder)
+bool SameName(const wxString& a, const wxString& b)
 {
-    Components parts;
-    if (!IsAbsolutePath(folder))
-        AppendComponents(parts, wxGetCwd());
-    AppendComponents(parts, folder);
-    return parts;
-}
-
-wxString JoinComponents(const Components& parts, size_t first, bool absolute)
-{
-    wxString text = absolute ? "/" : "";
-    for (size_t i = first; i < parts.size(); ++i) {
-        if (i > first)
-            text += "/";
-        text += parts[i];
-    }
-    return text;
-}
-
-wxString AbsoluteFolder(const wxString& folder)
-{
-    return ResolvedFolder(JoinComponents(AbsoluteComponents(folder), 0, true));
+    return wxFileName::IsCaseSensitive() ? a == b : a.IsSameAs(b, false);
 }
 
 } // namespace
 
-SkinPathRebaser::SkinPathRebaser(const wxString& fromFolder, const wxString& toFolder)
-    : m_from(AbsoluteFolder(fromFolder))
-    , m_to(AbsoluteFolder(toFolder))
+bool SkinLocateFile(const wxString& path, wxString& location)
 {
-}
-
-wxString SkinPathRebaser::Rebase(const wxString& path) const
-{
-    if (path.empty() || IsAbsolutePath(path) || m_from == m_to)
-        return path;
-
-    // The image's own folder is resolved when it exists; its file name is kept as written.
-    Components file = AbsoluteComponents(m_from);
-    AppendComponents(file, path);
-    if (file.empty())
-        return "/";
-    const wxString name = file.back();
-    file.pop_back();
-    Components target = AbsoluteComponents(ResolvedFolder(JoinComponents(file, 0, true)));
-    target.push_back(name);
-
-    const Components to = AbsoluteComponents(m_to);
-    size_t common = 0;
-    while (common < to.size() && common + 1 < target.size() && to[common] == target[common])
-        ++common;
-    if (common == 0)
-        return JoinComponents(target, 0, true);
-    wxString relative;
-    for (size_t i = common; i < to.size(); ++i)
-        relative += "../";
-    return relative + JoinComponents(target, common, false);
+    if (path.empty())
+        return false;
+    const wxString whole = Resolved(path);
+    if (whole.empty())
+        return false;
+    const wxString own = wxFileName(path).GetFullName();
+    const wxString folder
+        = own.empty() || own == "." || own == ".." ? wxString() : Resolved(FolderPart(path));
+    location = folder.empty() ? whole : Joined(folder, own);
+    return true;
 }
 
 wxString SkinFolderOfFile(const wxString& fileName)
 {
-    Components parts = AbsoluteComponents(fileName);
-    if (!parts.empty())
-        parts.pop_back();
-    return AbsoluteFolder(JoinComponents(parts, 0, true));
+    wxFileName name(fileName);
+    name.MakeAbsolute();
+    const wxString folder = FolderPart(name.GetFullPath());
+    const wxString resolved = Resolved(folder);
+    if (!resolved.empty())
+        return resolved;
+    wxFileName text = wxFileName::DirName(folder);
+    text.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return text.GetPath(wxPATH_GET_VOLUME);
+}
+
+wxString SkinRelativePath(const wxString& location, const wxString& folder)
+{
+    const wxFileName file(location);
+    const wxFileName from = wxFileName::DirName(folder);
+    if (!SameName(file.GetVolume(), from.GetVolume()))
+        return location;
+    const wxArrayString& to = file.GetDirs();
+    const wxArrayString& here = from.GetDirs();
+    size_t common = 0;
+    while (common < to.size() && common < here.size() && SameName(to[common], here[common]))
+        ++common;
+    if (common == 0)
+        return location;
+    wxString relative;
+    for (size_t i = common; i < here.size(); ++i)
+        relative += wxString("..") + wxFileName::GetPathSeparator();
+    for (size_t i = common; i < to.size(); ++i)
+        relative += to[i] + wxFileName::GetPathSeparator();
+    return relative + file.GetFullName();
 }
 
 } // namespace wxStowletInternal
+
+// --- wxStowletPictureOrigin ------------------------------------------------------------------
+
+using namespace wxStowletInternal;
+
+wxStowletPictureOrigin::wxStowletPictureOrigin(const wxString& path)
+    : m_path(path)
+{
+    if (path.empty())
+        return;
+    m_folder = wxGetCwd();
+    const wxString folder = Resolved(m_folder);
+    if (!folder.empty())
+        m_folder = folder;
+    SkinLocateFile(path, m_location);
+}
+
+wxStowletPictureOrigin wxStowletPictureOrigin::NotFound(const wxString& path)
+{
+    wxStowletPictureOrigin origin;
+    origin.m_path = path;
+    return origin;
+}
+
+const wxString& wxStowletPictureOrigin::GetPath() const { return m_path; }
+const wxString& wxStowletPictureOrigin::GetFolder() const { return m_folder; }
+const wxString& wxStowletPictureOrigin::GetLocation() const { return m_location; }
+bool wxStowletPictureOrigin::IsFound() const { return !m_location.empty(); }
+
+wxString wxStowletPictureOrigin::NameFrom(const wxString& folder) const
+{
+    if (m_location.empty() || wxFileName(m_path).IsAbsolute() || SameName(folder, m_folder))
+        return m_path;
+    return SkinRelativePath(m_location, folder);
+}

@@ -1,6 +1,5 @@
-// Image paths in a saved skin: a relative path is held relative to the working directory (the
-// folder of the skin last loaded), so a skin written into another folder must name its pictures
-// relative to that folder instead. Internal to the library.
+// Where a skin's pictures are, and what a saved skin calls them: paths found as the file system
+// finds them, and names rebased onto the folder of the file written. Internal to the library.
 #ifndef STOWLET_SKINPATHS_H
 #define STOWLET_SKINPATHS_H
 
@@ -8,28 +7,19 @@
 
 namespace wxStowletInternal {
 
-// Rewrites image paths held relative to one folder so that they name the same files from another.
-class SkinPathRebaser
-{
-public:
-    // fromFolder: the folder relative paths are held against (the working directory); toFolder:
-    // the folder of the file being written. Both are made absolute; a folder that exists is taken
-    // with its symbolic links resolved, so ".." climbs where the file system climbs.
-    SkinPathRebaser(const wxString& fromFolder, const wxString& toFolder);
+// Where the file system finds path from the working directory: the absolute path of its folder,
+// symbolic links followed and ".." taken after them, then the path's own last name (so a link
+// to a picture stays that link). False when nothing is there.
+bool SkinLocateFile(const wxString& path, wxString& location);
 
-    // The path that names the same file as path from toFolder. Empty and absolute paths and every
-    // path when both folders are the same are returned as given; otherwise a relative path when
-    // the folders share an ancestor below the root ("../res/a.png", "a.png"), else the absolute
-    // path of the file.
-    wxString Rebase(const wxString& path) const;
-
-private:
-    wxString m_from;
-    wxString m_to;
-};
-
-// The absolute folder a file name lies in, symbolic links of the folder resolved when it exists.
+// The folder a file name lies in, absolute, resolved as SkinLocateFile resolves folders (made
+// absolute as text when it does not exist).
 wxString SkinFolderOfFile(const wxString& fileName);
+
+// The path that opens location (absolute, its folders resolved) from folder (absolute,
+// resolved): relative ("../res/a.png", "a.png") when the two share a folder below the root of
+// one volume, else location itself.
+wxString SkinRelativePath(const wxString& location, const wxString& folder);
 
 } // namespace wxStowletInternal
 

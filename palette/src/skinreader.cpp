@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "controlimpl.h"
+#include "devicebitmap.h"
 #include "fileio.h"
 #include "skinformat.h"
 #include "skinguard.h"
@@ -140,6 +141,8 @@ bool SkinReader::Load(const wxString& fileName)
         const auto set = kSkinGroups[g].setBackground;
         (m_control.*set)(sets[SkinNormal], sets[SkinHover], sets[SkinSelected]);
     }
+    // The pictures of the skin before are let go once no slot holds them.
+    StowletReleaseUnusedPictures();
     m_control.Refresh(true);
     m_control.PreDrawBackgroundBitmaps();
     m_control.SetStyle(m_styleSeen ? m_control.m_impl->m_style : wxSTOWLET_STYLE_LIST);

@@ -82,29 +82,36 @@ wxXmlNode* FontElement(const char* name, const wxFont& given)
     return node;
 }
 
-// How the document spells an image path: as held, or rebased onto the folder of the file written.
+// How the document spells an image path: as held, or as the name that opens, from the folder of
+// the file written, the file the control found when the path was set. A path changed without
+// its setter (a bitmap set's public member) has no record of its own and is found from the
+// working directory now, as it always was.
 class PathWriter
 {
 public:
-    explicit PathWriter(const SkinPathRebaser* rebaser)
-        : m_rebaser(rebaser)
+    explicit PathWriter(const wxString* folder)
+        : m_folder(folder)
     {
     }
-    wxString operator()(const wxString& path) const
+    wxString operator()(const wxString& path, const wxStowletPictureOrigin& origin) const
     {
-        return m_rebaser ? m_rebaser->Rebase(path) : path;
+        if (!m_folder)
+            return path;
+        if (origin.GetPath() != path)
+            return wxStowletPictureOrigin(path).NameFrom(*m_folder);
+        return origin.NameFrom(*m_folder);
     }
 
 private:
-    const SkinPathRebaser* m_rebaser;
+    const wxString* m_folder;
 };
 
 wxXmlNode* BitmapSetElement(const char* name, const wxStowletBitmapSet& set, const PathWriter& path)
 {
     wxXmlNode* node = NewElement(name);
-    node->AddAttribute("Left", path(set.GetLeft()));
-    node->AddAttribute("Middle", path(set.GetMiddle()));
-    node->AddAttribute("Right", path(set.GetRight()));
+    node->AddAttribute("Left", path(set.GetLeft(), set.GetLeftOrigin()));
+    node->AddAttribute("Middle", path(set.GetMiddle(), set.GetMiddleOrigin()));
+    node->AddAttribute("Right", path(set.GetRight(), set.GetRightOrigin()));
     return node;
 }
 
@@ -154,14 +161,14 @@ wxXmlNode* RootChild(const wxStowlet& control, const SkinRootElement& e, const P
         return ColourElement(control, e.element, e.getColour(control));
     case SkinRootKind::Image: {
         wxXmlNode* image = NewElement(e.element);
-        image->AddAttribute("Path", path((control.*e.getImage)()));
+        image->AddAttribute("Path", path((control.*e.getImage)(), (control.*e.getOrigin)()));
         return image;
     }
     case SkinRootKind::Icons: {
         wxString strip;
         int width = 0, height = 0;
         (control.*e.getIcons)(strip, width, height);
-        return IconsElement(e.element, path(strip), width, height);
+        return IconsElement(e.element, path(strip, (control.*e.getOrigin)()), width, height);
     }
     case SkinRootKind::Flags: {
         wxXmlNode* flags = NewElement(e.element);
@@ -188,13 +195,12 @@ wxXmlNode* SkinRoot(const wxStowlet& control, const PathWriter& path)
 
 namespace wxStowletInternal {
 
-bool StowletSkinDocumentBytes(
-    const wxStowlet& control, std::string& bytes, const SkinPathRebaser* rebaser)
+bool StowletSkinDocumentBytes(const wxStowlet& control, std::string& bytes, const wxString* folder)
 {
     wxXmlDocument doc;
     doc.SetVersion("1.0");
     doc.SetFileEncoding("utf-8");
-    doc.SetRoot(SkinRoot(control, PathWriter(rebaser)));
+    doc.SetRoot(SkinRoot(control, PathWriter(folder)));
     bytes.clear();
     StringOutputStream out(bytes);
     return doc.Save(out, 2);
@@ -204,11 +210,11 @@ bool StowletSkinDocumentBytes(
 
 bool wxStowlet::SaveSkin(wxString fileName)
 {
-    // Relative image paths are held against the working directory; the file names them against
-    // its own folder, so they still name the same pictures when it is saved somewhere else.
-    const SkinPathRebaser rebaser(wxGetCwd(), SkinFolderOfFile(fileName));
+    // Each picture is named from the file's own folder, from where it was found, so the saved
+    // skin names the same pictures wherever the host stands now.
+    const wxString folder = SkinFolderOfFile(fileName);
     std::string bytes;
-    if (!StowletSkinDocumentBytes(*this, bytes, &rebaser))
+    if (!StowletSkinDocumentBytes(*this, bytes, &folder))
         return false;
     if (!StowletWriteFileAtomically(fileName, bytes.data(), bytes.size()))
         return false;

@@ -148,20 +148,19 @@ TEST_P(EverySkin, LoadsWithEveryPictureItNames)
 // The committed file is what the writer makes of it, and a second round changes nothing.
 TEST_P(EverySkin, RoundTripsByteForByte)
 {
-    ASSERT_TRUE(ctrl->LoadSkin(SkinFile(GetParam())));
+    // A copy of the resources, so that the saves can go beside the skin: saved into the folder
+    // its pictures were found from, the paths are written as held.
     TempFolder temp;
-    const wxString first = temp.File("first.xml"), second = temp.File("second.xml");
-    // Saved from the copy's own folder, so the paths are written as held, not rebased.
+    fs::copy(STOWLET_RES_DIR, temp.path / "res", fs::copy_options::recursive);
+    const fs::path skins = temp.path / "res" / "skins";
+    ASSERT_TRUE(ctrl->LoadSkin((skins / (GetParam() + ".xml")).string()));
+    const wxString first = (skins / "first.xml").string(), second = (skins / "second.xml").string();
+    // Wherever the host stands.
     ASSERT_TRUE(wxSetWorkingDirectory(temp.path.string()));
     ASSERT_TRUE(ctrl->SaveSkin(first));
     EXPECT_EQ(ReadBytes(first), ReadBytes(SkinFile(GetParam())))
         << "the skin file is not in the writer's own form; regenerate it";
-    {
-        // The copy lies outside the skin's folder, so its relative pictures do not resolve
-        // there; the paths are kept all the same, and only they reach the file.
-        wxLogNull quiet;
-        ASSERT_TRUE(ctrl->LoadSkin(first));
-    }
+    ASSERT_TRUE(ctrl->LoadSkin(first));
     ASSERT_TRUE(ctrl->SaveSkin(second));
     EXPECT_EQ(ReadBytes(second), ReadBytes(first));
 }

@@ -1,5 +1,6 @@
 // A three-part background: left and right pieces at their natural size, the middle piece tiled
-// between them. Holds the three image paths as given and the bitmaps loaded from them.
+// between them. Holds the three image paths as given, where each picture was found and the
+// bitmaps loaded from them.
 #ifndef WXSTOWLET_BITMAPSET_H
 #define WXSTOWLET_BITMAPSET_H
 
@@ -8,6 +9,7 @@
 #include <wx/string.h>
 
 #include "wxstowlet/export.h"
+#include "wxstowlet/pictureorigin.h"
 
 class wxDC;
 
@@ -17,10 +19,12 @@ class WXSTOWLET_EXPORT wxStowletBitmapSet
 public:
     wxStowletBitmapSet() = default;
     // Each non-empty path is loaded (any registered image type); a failure leaves a null bitmap.
+    // A relative path is found from the working directory now, and recorded so (GetLeftOrigin).
     wxStowletBitmapSet(
         const wxString& leftPath, const wxString& middlePath, const wxString& rightPath);
 
-    // A non-empty path is stored and loaded; an empty one clears that part's path and bitmap.
+    // A non-empty path is stored, found from the working directory now (see GetLeftOrigin) and
+    // loaded; an empty one clears that part's path, origin and bitmap.
     //@{
     void SetLeft(const wxString& path);
     void SetMiddle(const wxString& path);
@@ -32,6 +36,16 @@ public:
     const wxString& GetLeft() const { return leftPath; }
     const wxString& GetMiddle() const { return middlePath; }
     const wxString& GetRight() const { return rightPath; }
+    //@}
+
+    // Where each piece was found when its setter was called (or the constructor ran); saving a
+    // skin names these files. A piece whose picture did not load names no file (its path is
+    // saved as given); a path member changed without its setter, beside a picture, is found
+    // from the working directory at the time of the call.
+    //@{
+    wxStowletPictureOrigin GetLeftOrigin() const;
+    wxStowletPictureOrigin GetMiddleOrigin() const;
+    wxStowletPictureOrigin GetRightOrigin() const;
     //@}
 
     // Draws the set into the strip (x, y, width): left at x, right flush with x + width, middle

@@ -246,6 +246,8 @@ public:
     const wxString& GetBackground() const;
     const wxBitmap& GetBackgroundBitmap() const;
     void SetBackground(const wxString& path);
+    // Where the picture was found when SetBackground was called (a skin's load calls it).
+    const wxStowletPictureOrigin& GetBackgroundOrigin() const;
     //@}
     // UseBackground: whether the Background picture is tiled behind everything (else the background
     // colour fills).
@@ -376,6 +378,7 @@ public:
     //@{
     void GetTabIcons(wxString& path, int& imageWidth, int& imageHeight) const;
     const wxString& GetTabIconsPath() const;
+    const wxStowletPictureOrigin& GetTabIconsOrigin() const; // where SetTabIcons found the strip
     int GetTabIconWidth() const;
     int GetTabIconHeight() const;
     int GetTabIconCount() const;
@@ -469,6 +472,7 @@ public:
     //@{
     void GetItemIcons(wxString& path, int& imageWidth, int& imageHeight) const;
     const wxString& GetItemIconsPath() const;
+    const wxStowletPictureOrigin& GetItemIconsOrigin() const; // where SetItemIcons found it
     int GetItemIconWidth() const;
     int GetItemIconHeight() const;
     int GetItemIconCount() const;

@@ -8,6 +8,7 @@
 #include "wxstowlet/dataobject.h"
 #include "wxstowlet/event.h"
 #include "wxstowlet/objectrect.h"
+#include "wxstowlet/pictureorigin.h"
 #include "wxstowlet/scrollbutton.h"
 #include "wxstowlet/settinglist.h"
 #include "wxstowlet/toolobject.h"

@@ -43,10 +43,12 @@ TEST_F(EditorText, TheEditorsTextLiesOverTheCaptionsText)
         ASSERT_FALSE(path.empty());
     // Black text on a light fill: only the text is dark.
     const wxColour fill(200, 220, 240), black(0, 0, 0);
-    for (auto set : { &wxStowlet::SetTabNormalColour, &wxStowlet::SetTabHoverColour,
-             &wxStowlet::SetTabSelectedColour, &wxStowlet::SetItemNormalColour,
-             &wxStowlet::SetItemHoverColour, &wxStowlet::SetItemSelectedColour })
-        (ctrl->*set)(fill);
+    ctrl->SetTabNormalColour(fill);
+    ctrl->SetTabHoverColour(fill);
+    ctrl->SetTabSelectedColour(fill);
+    ctrl->SetItemNormalColour(fill);
+    ctrl->SetItemHoverColour(fill);
+    ctrl->SetItemSelectedColour(fill);
     ctrl->SetTabTextColour(black);
     ctrl->SetItemTextColour(black);
     ctrl->AddTab(new wxStowletTab("Hmm tab", 0, 0));

@@ -171,6 +171,9 @@ public:
     // Where the focus mark is drawn: the open tab's selected item (clipped to the item area),
     // or its caption when no item is selected; empty without the style, the focus or a tab.
     wxRect GetFocusMarkRect() const;
+    // Tab reaches the control only with wxSTOWLET_KEYBOARD, the style that gives keys a meaning;
+    // a click gives it the focus either way.
+    bool AcceptsFocusFromKeyboard() const override;
 
     // --- hit testing ------------------------------------------------------------------------
     // What lies under point (client coordinates), the one answer the mouse, dragging, tooltips
@@ -548,8 +551,6 @@ public:
         wxStowletItem* item = nullptr, int index = -1, int secondIndex = -1);
 
 protected:
-    // Tab reaches the control only with wxSTOWLET_KEYBOARD, the style that gives keys a meaning.
-    bool AcceptsFocusFromKeyboard() const override;
     void DoThaw() override; // brings deferred geometry up to date, then repaints
     // Completes a control whose window only the base class's Create made.
     bool TryBefore(wxEvent& event) override;

@@ -53,7 +53,10 @@ wxString WriteIconStrip(const std::vector<wxColour>& icons)
 wxImage GrabFromScreen(wxWindow* window)
 {
     const wxSize size = window->GetClientSize();
-    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    // A right-to-left window maps its client x to the screen's from its right edge: the client
+    // width is its left.
+    const bool rtl = window->GetLayoutDirection() == wxLayout_RightToLeft;
+    const wxPoint origin = window->ClientToScreen(wxPoint(rtl ? size.x : 0, 0));
     wxBitmap bitmap(size.x, size.y, 24);
     wxMemoryDC dc(bitmap);
     wxScreenDC screen;

@@ -26,7 +26,7 @@ wxString WriteIconStrip(const std::vector<wxColour>& icons);
 // Writes any image to a fresh temporary PNG file.
 wxString WritePng(const wxImage& image);
 
-// What the X server shows of the window's client area.
+// What the X server shows of the window's client area, in either layout direction.
 wxImage GrabFromScreen(wxWindow* window);
 
 // The colours of an icon strip written by WriteIconStrip.

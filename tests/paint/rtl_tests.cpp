@@ -7,7 +7,6 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 
 #include "paintsupport.h"
 
@@ -55,21 +54,6 @@ bool Near(const wxImage& a, int ax, int ay, const wxImage& b, int bx, int by)
     return std::abs(a.GetRed(ax, ay) - b.GetRed(bx, by)) <= 3
         && std::abs(a.GetGreen(ax, ay) - b.GetGreen(bx, by)) <= 3
         && std::abs(a.GetBlue(ax, ay) - b.GetBlue(bx, by)) <= 3;
-}
-
-// What the X server shows of a control's client area, whichever its direction (a right-to-left
-// window maps its client x to the screen's from its right edge: the client width is its left).
-wxImage Grab(wxWindow* window)
-{
-    const wxSize size = window->GetClientSize();
-    const bool rtl = window->GetLayoutDirection() == wxLayout_RightToLeft;
-    const wxPoint origin = window->ClientToScreen(wxPoint(rtl ? size.x : 0, 0));
-    wxBitmap bitmap(size.x, size.y, 24);
-    wxMemoryDC dc(bitmap);
-    wxScreenDC screen;
-    dc.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
 }
 
 // One row's text: its string, font and fill.
@@ -180,7 +164,7 @@ protected:
             c->Update();
         }
         RunLoopUntil([&] {
-            const wxImage l = Grab(ltr), r = Grab(rtl);
+            const wxImage l = GrabFromScreen(ltr), r = GrabFromScreen(rtl);
             const bool stable = l.IsOk() && r.IsOk() && PixelIs(l, 100, 250, kBack)
                 && PixelIs(r, 100, 250, kBack) && left.IsOk()
                 && Differences(l, wxRect(l.GetSize()), left, wxRect(l.GetSize())) == 0

@@ -65,6 +65,11 @@ struct ControlImpl
 
     bool m_editorHadFocus = false; // the editor had the focus when it was last hidden
 
+    // The tooltip the host set on the control, shown off every object; the control is setting
+    // one of its own (an object's) while m_settingToolTip.
+    wxString m_hostToolTip;
+    bool m_settingToolTip = false;
+
     // keyboard.cpp: type-ahead.
     wxString m_typeAhead; // the letters typed so far
     long long m_typeAheadTime = 0; // when the last one was typed (milliseconds)

@@ -2,6 +2,8 @@
 // tooltip; the wheel scrolls. Each handler asks the hit test of hittest.cpp once and hands the
 // answer to the interaction state (interaction.cpp), which changes the flags and repaints what
 // changed.
+#include <wx/tooltip.h>
+
 #include "controlimpl.h"
 #include "wxstowlet/control.h"
 
@@ -67,11 +69,10 @@ void wxStowlet::OnMotion(wxMouseEvent& event)
     const bool overDown = hit.Has(wxSTOWLET_HITTEST_ONDOWNBUTTON);
     SetButtonHover(*upButton, overUp);
     SetButtonHover(*downButton, overDown);
-    if (overUp || overDown) {
-        const wxString& tip = overUp ? upButton->toolTip : downButton->toolTip;
-        if (GetToolTipText() != tip)
-            SetToolTip(tip);
-    }
+    if (overUp || overDown)
+        ShowToolTip(overUp ? upButton->toolTip : downButton->toolTip);
+    else if (!hit.GetObject())
+        ShowToolTip(m_impl->m_hostToolTip); // off every object: the host's own comes back
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext())
         node->GetData()->HoverAt(hit);
@@ -86,6 +87,7 @@ void wxStowlet::OnLeaveWindow(wxMouseEvent&)
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext())
         node->GetData()->LeaveAll();
+    ShowToolTip(m_impl->m_hostToolTip);
 }
 
 void wxStowlet::OnMouseWheel(wxMouseEvent& event)
@@ -106,9 +108,32 @@ void wxStowlet::SetToolTipFrom(const wxToolObject* object)
 {
     if (!object)
         return;
+    ShowToolTip(object->toolTip);
+}
+
+void wxStowlet::ShowToolTip(const wxString& text)
+{
     // Re-setting the same text would restart the tooltip's timer on every motion.
-    if (GetToolTipText() != object->toolTip)
-        SetToolTip(object->toolTip);
+    if (GetToolTipText() == text)
+        return;
+    m_impl->m_settingToolTip = true;
+    SetToolTip(text);
+    m_impl->m_settingToolTip = false;
+}
+
+// A tooltip the host sets is the one shown off every object.
+void wxStowlet::DoSetToolTipText(const wxString& tip)
+{
+    if (!m_impl->m_settingToolTip)
+        m_impl->m_hostToolTip = tip;
+    wxControl::DoSetToolTipText(tip);
+}
+
+void wxStowlet::DoSetToolTip(wxToolTip* tip)
+{
+    if (!m_impl->m_settingToolTip)
+        m_impl->m_hostToolTip = tip ? tip->GetTip() : wxString();
+    wxControl::DoSetToolTip(tip);
 }
 
 // --- the tab's part: what a host calling the tab's handlers gets ------------------------------

@@ -559,6 +559,12 @@ protected:
     wxSize DoGetBestSize() const override;
     // Deferred geometry is brought up to date at the size it was deferred at.
     void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+    // A tooltip the host sets on the control is kept: it shows again whenever the pointer is
+    // over no tab, item or button (which show their own) and after it left the window.
+    //@{
+    void DoSetToolTipText(const wxString& tip) override;
+    void DoSetToolTip(wxToolTip* tip) override;
+    //@}
 
 private:
     friend class wxStowletItem;
@@ -608,6 +614,8 @@ private:
     wxStowletInternal::InteractionState CurrentInteraction() const;
     void SetButtonHover(wxStowletScrollButton& button, bool hover);
     void SetButtonPressed(wxStowletScrollButton& button, bool pressed);
+    void ShowToolTip(
+        const wxString& text); // the control's own, not the host's; unchanged text: nothing
 
     // event handlers
     void OnPaint(wxPaintEvent& event);

@@ -159,9 +159,12 @@ void wxStowletTab::PressAt(const wxStowletHitTestResult& hit)
     if (!owner)
         return;
     if (hit.Has(wxSTOWLET_HITTEST_ONCAPTION) && hit.tab == this) {
-        // The tab opens on the press itself, not on the release.
+        // The tab opens on the press itself, not on the release; with the reorder style a
+        // closed caption opens on its release (wxStowlet::OnLeftUp), so that a press can begin
+        // its move without a slide carrying the captions away under the pointer.
         SetCaptionPressed(true);
-        Select(true);
+        if (!owner->HasFlag(wxSTOWLET_REORDER) || owner->GetSelectedTab() == this)
+            Select(true);
         return;
     }
     if (owner->GetSelectedTab() != this)

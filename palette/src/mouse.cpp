@@ -47,11 +47,17 @@ void wxStowlet::OnLeftDown(wxMouseEvent& event)
 void wxStowlet::OnLeftUp(wxMouseEvent& event)
 {
     m_impl->m_dragItem = nullptr;
-    EndTabDrag(event.GetPosition(), true);
+    wxStowletTab* pressedCaption = m_impl->m_pressedCaption;
+    const bool moved = EndTabDrag(event.GetPosition(), true);
     m_impl->m_pressedCaption = nullptr;
     SetButtonPressed(*upButton, false);
     SetButtonPressed(*downButton, false);
     const wxStowletHitTestResult hit = HitTest(event.GetPosition());
+    // A closed caption pressed and released without a move opens now (see the tab's PressAt).
+    if (!moved && pressedCaption && GetTabIndex(pressedCaption) >= 0
+        && pressedCaption != GetSelectedTab() && hit.Has(wxSTOWLET_HITTEST_ONCAPTION)
+        && hit.tab == pressedCaption)
+        pressedCaption->Select(true);
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext())
         node->GetData()->ReleaseAt(hit);

@@ -150,3 +150,32 @@ TEST_F(EditorTest, TooltipsCloseOnATabChangeAndWhenADragStarts)
     EXPECT_TRUE(begun);
     EXPECT_EQ(tipAtEnd, "");
 }
+
+// A drag that starts on a closed caption moves that caption: the press does not open its tab
+// (whose slide would carry the captions away under the pointer); a click still opens it.
+TEST_F(EditorTest, AClosedCaptionDraggedMovesAndAClickOpensIt)
+{
+    if (!CanDragThroughXServer())
+        GTEST_SKIP() << "xdotool is needed to drag through the X server";
+    wxStowletTab* open = palette()->GetSelectedTab();
+    wxStowletTab* first = palette()->GetTab(0);
+    ASSERT_NE(open, first);
+    const int last = palette()->GetTabCount() - 1;
+    const wxRect from = first->rect, to = palette()->GetTab(last)->rect;
+    DragThroughXServer(palette()->ClientToScreen(wxPoint(from.x + 30, from.y + from.height / 2)),
+        palette()->ClientToScreen(wxPoint(to.x + 30, to.GetBottom() - 2)),
+        [&] { return palette()->IsMovingTab(); });
+    RunLoopUntil([&] { return !palette()->IsMovingTab() && !palette()->IsAnimating(); });
+    Deliver();
+    EXPECT_EQ(palette()->GetTabIndex(first), last);
+    EXPECT_EQ(palette()->GetSelectedTab(), open) << "the press opened the dragged tab";
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Move tab");
+
+    // A click on it (press and release in place) opens it.
+    const wxRect moved = first->rect;
+    wxUIActionSimulator sim;
+    sim.MouseMove(palette()->ClientToScreen(wxPoint(moved.x + 30, moved.y + moved.height / 2)));
+    Settle();
+    sim.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return palette()->GetSelectedTab() == first; }));
+}

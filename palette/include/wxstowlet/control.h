@@ -43,7 +43,9 @@ enum { wxSTOWLET_KEYBOARD = 0x0002 };
 
 // Window style bit, off by default for the same reason: items and tabs are moved by dragging
 // them inside the control (an item between two others or onto another tab's caption, a caption
-// between two others), with an insertion mark, hover-to-open and scrolling at the edges.
+// between two others), with an insertion mark, hover-to-open and scrolling at the edges. A closed
+// caption then opens when the button is released on it rather than when it is pressed, so that a
+// press can begin its move.
 enum { wxSTOWLET_REORDER = 0x0004 };
 
 // Id of the timer that opens a hovered caption and scrolls near the edges during a drag.

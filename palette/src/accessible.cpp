@@ -85,7 +85,7 @@ struct StowletAtkNodeClass
     AtkObjectClass parent_class;
 };
 
-// A list node: a node that also tells and changes its selection.
+// A list node: a node that also tells its selection.
 struct StowletAtkList
 {
     StowletAtkNode parent;

@@ -14,6 +14,13 @@
 
 namespace {
 
+// How long the driver waits for the control to show a stop: long, as a loaded machine (or a
+// sanitizer build beside other suites) can hold the toolkit's loop for seconds; a drag that
+// works never waits that long. The wait for the drag to start stays short: a vetoed drag never
+// starts, and its tests wait that out.
+constexpr int kStopWaitMs = 20000;
+constexpr int kStartWaitMs = 3000;
+
 bool WaitFor(const std::function<bool()>& done, int ms)
 {
     for (int i = 0; i < ms && !done(); ++i)
@@ -50,13 +57,13 @@ void DragAlongThroughXServer(
     std::thread driver([&] {
         // Straight down out of the pressed object, well past any drag threshold.
         MoveTo(start + wxPoint(0, 16));
-        if (WaitFor(started, 3000)) {
+        if (WaitFor(started, kStartWaitMs)) {
             wxPoint from = start + wxPoint(0, 16);
             for (const DragStop& stop : stops) {
                 for (int step = 1; step <= 5; ++step)
                     MoveTo(from + (stop.at - from) * step / 5);
                 if (stop.reached)
-                    WaitFor(stop.reached, 3000);
+                    WaitFor(stop.reached, kStopWaitMs);
                 from = stop.at;
             }
             MoveTo(from + wxPoint(1, 1));
@@ -65,7 +72,7 @@ void DragAlongThroughXServer(
         (void)std::system("xdotool mouseup 1");
         finished = true;
     });
-    RunLoopUntil([&] { return finished.load(); }, 20000);
+    RunLoopUntil([&] { return finished.load(); }, 4 * kStopWaitMs);
     driver.join();
     Settle();
 }

@@ -83,11 +83,15 @@ protected:
     }
 
     // Drags the item to a point of the panel, released once the panel has seen the drag.
-    void DragTo(const wxStowletItem* item, const wxPoint& panelPoint)
+    // arrives: whether the drag reaches the panel, which the driver then waits for.
+    void DragTo(const wxStowletItem* item, const wxPoint& panelPoint, bool arrives = true)
     {
+        std::function<bool()> arrived;
+        if (arrives)
+            arrived = [&] { return target->overs.load() > 0; };
         DragThroughXServer(
             ctrl->ClientToScreen(CentreOf(item)), panel->ClientToScreen(panelPoint),
-            [&] { return begins.load() > 0; }, [&] { return target->overs.load() > 0; });
+            [&] { return begins.load() > 0; }, arrived);
         RunLoopUntil([&] { return !ctrl->IsDragging(); });
         Deliver();
     }
@@ -134,7 +138,7 @@ TEST_F(DragOut, AnItemDroppedOnATargetCarriesItsDataAndEndsTheDrag)
 TEST_F(DragOut, AVetoedDragDragsNothing)
 {
     onBegin = [](wxStowletEvent& event) { event.Veto(); };
-    DragTo(tab0->items[2], wxPoint(100, 150));
+    DragTo(tab0->items[2], wxPoint(100, 150), false);
     EXPECT_EQ(begins, 1);
     EXPECT_EQ(target->overs, 0);
     EXPECT_FALSE(target->dropped);

@@ -19,7 +19,7 @@ TEST_F(EditorTest, TheSheetGetsTheWidthTheOtherPanesDoNotNeed)
     // Booleans are check boxes, which need no room for "False".
     int flags = 0;
     for (wxPropertyGridIterator it = frame->m_propertyGrid->GetIterator(); !it.AtEnd(); ++it) {
-        if (wxDynamicCast(*it, wxBoolProperty)) {
+        if ((*it)->IsKindOf(wxCLASSINFO(wxBoolProperty))) {
             ++flags;
             EXPECT_TRUE((*it)->GetAttribute(wxPG_BOOL_USE_CHECKBOX).GetBool()) << (*it)->GetName();
         }

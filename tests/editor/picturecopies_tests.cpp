@@ -269,3 +269,20 @@ TEST_F(PictureCopyTest, SavingOntoAPictureOfTheSkinIsRefused)
         EXPECT_EQ(frame->GetSkinFile(), "");
     }
 }
+
+// The copy is made of the file the control shows, found as the file system resolves a link
+// followed by "..", not of the file the path names as text.
+TEST_F(PictureCopyTest, TheCopyIsOfThePictureTheControlFound)
+{
+    Folder source, target;
+    ASSERT_TRUE(wxFileName::Mkdir(source.File("deep/deeper"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_EQ(symlink(source.File("deep/deeper").fn_str(), source.File("link").fn_str()), 0);
+    ASSERT_TRUE(wxCopyFile(kRes + "/TabIcons.png", source.File("deep/pic.png")));
+    ASSERT_TRUE(wxCopyFile(kRes + "/ItemIcons.png", source.File("pic.png"))); // the text's file
+    ASSERT_TRUE(wxSetWorkingDirectory(source.path));
+    palette()->SetBackground("link/../pic.png");
+    const wxString text = SaveAs(target.File("skin.xml"));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    EXPECT_TRUE(text.Contains("<Background Path=\"pic.png\"/>")) << text;
+    EXPECT_EQ(Bytes(target.File("pic.png")), Bytes(source.File("deep/pic.png")));
+}

@@ -42,6 +42,18 @@ wxString LastFailure()
     return code ? wxSysErrorMsgStr(code) : wxString(_("the file cannot be written"));
 }
 
+// The file of the picture in slot (ForEachPath's order) of state: where the control found it,
+// resolved as the file system resolves links and ".."; path read from the snapshot's folder only
+// for a slot without that record (a picture that was not there).
+wxFileName PictureFile(const SkinState& state, size_t slot, const wxString& path)
+{
+    if (slot < state.locations.size() && !state.locations[slot].empty())
+        return wxFileName(state.locations[slot]);
+    wxFileName picture(path);
+    picture.MakeAbsolute(state.folder);
+    return picture;
+}
+
 } // namespace
 
 bool SameFileContents(const wxString& a, const wxString& b)
@@ -70,11 +82,11 @@ bool IsPictureOf(SkinState state, const wxString& file)
     if (!target.FileExists())
         return false;
     bool found = false;
+    size_t slot = 0;
     state.ForEachPath([&](wxString& path) {
+        const wxFileName picture = PictureFile(state, slot++, path);
         if (found || path.empty())
             return;
-        wxFileName picture(path);
-        picture.MakeAbsolute(state.folder);
         found = target.SameAs(picture)
             || target.SameAs(wxFileName(DoubledName(picture.GetFullPath())));
     });
@@ -219,11 +231,11 @@ bool PictureCopies::CopyInto(SkinState& state, wxString& error)
     }
     SkinState copied = state;
     bool named = true;
+    size_t slot = 0;
     copied.ForEachPath([&](wxString& path) {
+        const wxFileName picture = PictureFile(state, slot++, path);
         if (!named || path.empty())
             return;
-        wxFileName picture(path);
-        picture.MakeAbsolute(state.folder);
         const wxString source = picture.GetFullPath();
         if (!picture.FileExists()) {
             path = source; // missing already: named as it was meant from the old folder

@@ -46,7 +46,17 @@ struct Setting
     Kind kind;
     wxVariant (*get)(const wxStowlet& control); // the control's value as a row value
     void (*apply)(wxStowlet& control, const wxVariant&); // the row's value to the control
+    // For a background row: where its nine pictures were found, in the order of their paths.
+    void (*locations)(const wxStowlet& control, std::vector<wxString>& out) = nullptr;
 };
+
+// Where the three pictures of a set were found (empty for a missing one).
+void SetLocations(const wxStowletBitmapSet& set, std::vector<wxString>& out)
+{
+    for (const wxStowletPictureOrigin& origin :
+        { set.GetLeftOrigin(), set.GetMiddleOrigin(), set.GetRightOrigin() })
+        out.push_back(origin.GetLocation());
+}
 
 wxColour ColourOf(const wxVariant& value)
 {
@@ -190,7 +200,11 @@ template <const ListRow& Row, auto Get, auto Set> constexpr Setting ListSetting(
                 return BackgroundValue(c.Get##Group##NormalBackground(),                           \
                     c.Get##Group##HoverBackground(), c.Get##Group##SelectedBackground());          \
             },                                                                                     \
-            Apply##Group##Background                                                               \
+            Apply##Group##Background, [](const wxStowlet& c, std::vector<wxString>& out) {         \
+                SetLocations(c.Get##Group##NormalBackground(), out);                               \
+                SetLocations(c.Get##Group##HoverBackground(), out);                                \
+                SetLocations(c.Get##Group##SelectedBackground(), out);                             \
+            }                                                                                      \
     }
 
 // In the order in which a refresh fills the rows and a snapshot is applied: every entry of the
@@ -352,6 +366,15 @@ SkinState CaptureSkin(const wxStowlet& control)
     control.GetTabIcons(state.tabIcons, state.tabIconWidth, state.tabIconHeight);
     control.GetItemIcons(state.itemIcons, state.itemIconWidth, state.itemIconHeight);
     state.folder = wxGetCwd();
+    // Where the control found each picture, in the order ForEachPath visits their paths.
+    for (const Setting& setting : kSettings) {
+        if (setting.kind == Kind::Image) // the one picture row of the list: Background
+            state.locations.push_back(control.GetBackgroundOrigin().GetLocation());
+        else if (setting.locations)
+            setting.locations(control, state.locations);
+    }
+    state.locations.push_back(control.GetTabIconsOrigin().GetLocation());
+    state.locations.push_back(control.GetItemIconsOrigin().GetLocation());
     return state;
 }
 

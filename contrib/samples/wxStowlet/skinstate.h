@@ -17,6 +17,9 @@ struct SkinState
     wxString tabIcons, itemIcons;
     int tabIconWidth = 0, tabIconHeight = 0, itemIconWidth = 0, itemIconHeight = 0;
     wxString folder; // the working directory when the snapshot was taken
+    // Where the control found each picture (its location, empty when none was there), in the
+    // order ForEachPath visits the paths; what copies of the pictures are made from.
+    std::vector<wxString> locations;
 
     bool IsEmpty() const { return settings.empty(); }
     // Every image path of the snapshot (the background, the icon strips, the 27 background

@@ -47,22 +47,38 @@ wxStowletScrollButton::wxStowletScrollButton(wxStowlet* control, int scroll, int
 
 // --- construction ----------------------------------------------------------------------------
 
-wxStowlet::wxStowlet()
-    : m_impl(new wxStowletInternal::ControlImpl(this))
-{
-    tabs.DeleteContents(true);
-}
+const char wxStowletNameStr[] = "control";
+
+wxStowlet::wxStowlet() { Init(); }
 
 wxStowlet::wxStowlet(
     wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : m_impl(new wxStowletInternal::ControlImpl(this))
 {
-    tabs.DeleteContents(true);
+    Init();
     Create(parent, id, pos, size, style);
+}
+
+wxStowlet::wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+    long style, const wxValidator& validator, const wxString& name)
+{
+    Init();
+    Create(parent, id, pos, size, style, validator, name);
+}
+
+void wxStowlet::Init()
+{
+    m_impl = new wxStowletInternal::ControlImpl(this);
+    tabs.DeleteContents(true);
 }
 
 bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
     long style, const wxString& name)
+{
+    return Create(parent, id, pos, size, style, wxDefaultValidator, name);
+}
+
+bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+    long style, const wxValidator& validator, const wxString& name)
 {
     if (timer) {
         wxLogWarning("wxStowlet::Create: the control has its window already");
@@ -72,7 +88,7 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // Events the toolkit sends while it makes the window must not make the parts a second time.
     m_impl->m_partsBlocked = true;
-    const bool created = wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, name);
+    const bool created = wxControl::Create(parent, id, pos, size, style, validator, name);
     m_impl->m_partsBlocked = false;
     if (!created)
         return false;
@@ -82,7 +98,7 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 
 void wxStowlet::FinishCreation()
 {
-    Init();
+    SetWindowDefaults();
     CreateParts();
     // The window's own attributes, fixed at their current values: without them every paint DC
     // (and every GetBackgroundColour) asks the toolkit's style machinery for the defaults again.
@@ -114,7 +130,7 @@ bool wxStowlet::EnsureParts()
 // class). Colours that copy the background and the fonts are taken once, here, and do not follow
 // later changes of the window's own. A value set before the window existed (between the default
 // constructor and Create) is kept.
-void wxStowlet::Init()
+void wxStowlet::SetWindowDefaults()
 {
     // The settings list's colour and font defaults name these two.
     const wxColour background = GetBackgroundColour();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/valgen.h>
 
 #include <wxstowlet/stowlet.h>
 
@@ -86,6 +87,27 @@ TEST_F(Creation, ByClassNameThenCreate)
     ASSERT_TRUE(control->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(160, 300)));
     EXPECT_FALSE(control->Create(frame, wxID_ANY)) << "a second Create is refused";
     ExpectWorkingControl(control);
+}
+
+// As the toolkit's controls: a validator and a name may be given, and the name defaults to
+// wxStowletNameStr; a name alone still works as before.
+TEST_F(Creation, WithAValidatorAndTheDefaultName)
+{
+    wxStowlet* plain = new wxStowlet(frame, wxID_ANY);
+    EXPECT_EQ(plain->GetName(), wxStowletNameStr);
+    EXPECT_EQ(plain->GetName(), "control");
+    EXPECT_EQ(plain->GetValidator(), nullptr);
+
+    wxStowlet* checked = new wxStowlet(frame, wxID_ANY, wxDefaultPosition, wxSize(160, 300), 0,
+        wxGenericValidator(static_cast<bool*>(nullptr)), "checked");
+    EXPECT_EQ(checked->GetName(), "checked");
+    EXPECT_NE(checked->GetValidator(), nullptr);
+    EXPECT_EQ(checked->GetValidator()->GetWindow(), checked);
+
+    wxStowlet* named = ByClassName();
+    ASSERT_TRUE(named->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(160, 300), 0, "named"));
+    EXPECT_EQ(named->GetName(), "named");
+    ExpectWorkingControl(named);
 }
 
 TEST_F(Creation, ByClassNameThenTheBaseClassCreate)

@@ -10,6 +10,7 @@
 #include <wx/font.h>
 #include <wx/pen.h>
 #include <wx/timer.h>
+#include <wx/validate.h>
 #include <wx/weakref.h>
 
 #include "wxstowlet/bitmapset.h"
@@ -89,6 +90,9 @@ struct WXSTOWLET_EXPORT wxStowletHitTestResult
     wxStowletItem* GetObject() const;
 };
 
+// The window name a control gets unless its creator gives another ("control").
+extern WXSTOWLET_EXPORT const char wxStowletNameStr[];
+
 // The palette control window. Tabs are added with AddTab and items with wxStowletTab::AddItem;
 // every change of the structure and every skin load and save is reported as a wxStowletEvent,
 // queued and delivered from the event loop. The look is the skin: the settings below, saved
@@ -102,11 +106,19 @@ public:
     // scroll buttons and the stopped timer. No tab.
     wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
         const wxSize& size = wxDefaultSize, long style = 0);
+    // The same with a validator and a window name.
+    wxStowlet(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+        const wxValidator& validator, const wxString& name = wxStowletNameStr);
     // The second step after the default constructor: what the constructor above does, keeping
     // settings made before. False (and no window) when the toolkit refuses the window or the
     // control was created already.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-        const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "control");
+        const wxSize& size = wxDefaultSize, long style = 0,
+        const wxValidator& validator = wxDefaultValidator, const wxString& name = wxStowletNameStr);
+    // The same with the default validator, as the control was first made (kept for callers that
+    // name the window without a validator).
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+        const wxString& name);
     // Deletes the timer and the scroll buttons, then every tab. Sends nothing.
     ~wxStowlet() override;
 
@@ -575,7 +587,9 @@ private:
     friend wxStowletInternal::StowletSystemLook& wxStowletInternal::StowletSystemLookOf(
         const wxStowlet& control);
 
-    void Init();
+    void Init(); // the constructors' common part: the private state, the tab list's ownership
+    // The defaults of the settings that depend on the window (colours, fonts, pens).
+    void SetWindowDefaults();
     void CreateParts();
     void FinishCreation(); // what Create adds to the toolkit's window: defaults and parts
     // True when the control has its parts (timer, editor, scroll buttons), making them first
@@ -683,7 +697,7 @@ private:
     // Everything else the control keeps: the settings, the interaction and drag state, the
     // queued notifications, the deferred layout (controlimpl.h, internal). Owned; behind one
     // pointer so that the class keeps its size as the library grows.
-    wxStowletInternal::ControlImpl* m_impl;
+    wxStowletInternal::ControlImpl* m_impl = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(wxStowlet);
     wxDECLARE_EVENT_TABLE();

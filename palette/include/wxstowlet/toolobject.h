@@ -394,7 +394,7 @@ private:
 
     // The layout key, the cells' shift and CaptionExtent's cache (controlimpl.h, internal).
     // Owned; behind one pointer so that the class keeps its size as the library grows.
-    wxStowletInternal::TabImpl* m_impl;
+    wxStowletInternal::TabImpl* m_impl = nullptr;
 };
 
 // The control's tabs, in display order (the control owns them).

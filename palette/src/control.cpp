@@ -93,6 +93,12 @@ bool wxStowlet::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     if (!created)
         return false;
     FinishCreation();
+#ifdef __WXMSW__
+    // wxMSW sends no size event for a window made at its size (wxGTK sends one when it is
+    // shown): the parts are placed for it here.
+    wxSizeEvent sized(GetSize(), GetId());
+    OnSize(sized);
+#endif
     return true;
 }
 

@@ -102,7 +102,15 @@ bool EditorTest::MenuChecked(int id)
 std::vector<std::string> EditorTest::LogLines() const
 {
     std::vector<std::string> lines;
-    const std::string text = frame->m_log->GetValue().utf8_string();
+    std::string text = frame->m_log->GetValue().utf8_string();
+#ifdef __WXMSW__
+    // The native text control keeps each "\r\n" the log writes as one line end of its own.
+    wxString native = frame->m_log->GetValue();
+    native.Replace("\r\n", "\n");
+    native.Replace("\r", "\n");
+    native.Replace("\n", "\r\n");
+    text = native.utf8_string();
+#endif
     size_t start = 0;
     for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));

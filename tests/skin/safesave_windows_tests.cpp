@@ -70,6 +70,36 @@ private:
     HANDLE m_handle;
 };
 
+// Folders nested beyond MAX_PATH, made and removed through "\\?\" paths: the shell's recursive
+// delete behind wxFileName::Rmdir must never meet them (under Wine it then deletes the working
+// directory's files instead).
+class LongFolders
+{
+public:
+    explicit LongFolders(const wxString& base)
+        : m_path(base)
+    {
+    }
+    ~LongFolders()
+    {
+        for (auto folder = m_made.rbegin(); folder != m_made.rend(); ++folder) {
+            ::DeleteFileW((*folder + L"\\skin.xml").c_str());
+            ::RemoveDirectoryW(folder->c_str());
+        }
+    }
+    bool Deepen(const wxString& name)
+    {
+        m_path += "\\" + name;
+        m_made.push_back(L"\\\\?\\" + std::wstring(m_path.wc_str()));
+        return ::CreateDirectoryW(m_made.back().c_str(), nullptr);
+    }
+    const wxString& Path() const { return m_path; }
+
+private:
+    wxString m_path;
+    std::vector<std::wstring> m_made;
+};
+
 } // namespace
 
 using WindowsSafeSaveTest = StowletTest;
@@ -130,14 +160,11 @@ TEST_F(WindowsSafeSaveTest, AReadOnlyTargetIsRefused)
 TEST_F(WindowsSafeSaveTest, LongAndNonAsciiNamesSaveAndRead)
 {
     ScratchDir dir;
-    wxString folder = dir.Path();
-    while (folder.length() < MAX_PATH + 40) {
-        folder += "\\" + wxString(40, 'd');
-        const std::wstring wide = L"\\\\?\\" + std::wstring(folder.wc_str());
-        ASSERT_TRUE(::CreateDirectoryW(wide.c_str(), nullptr)) << ::GetLastError();
-    }
+    LongFolders chain(dir.Path());
+    while (chain.Path().length() < MAX_PATH + 40)
+        ASSERT_TRUE(chain.Deepen(wxString(40, 'd'))) << ::GetLastError();
     const wxString names[] = {
-        folder + "\\skin.xml",
+        chain.Path() + "\\skin.xml",
         dir.File(wxString::FromUTF8("sk\xc3\xafn-\xe6\x97\xa5\xe6\x9c\xac-\xd0\xb6.xml")),
     };
     for (const wxString& file : names) {
@@ -145,13 +172,11 @@ TEST_F(WindowsSafeSaveTest, LongAndNonAsciiNamesSaveAndRead)
         ASSERT_TRUE(Save(file, "first"));
         ASSERT_TRUE(Save(file, "second"));
         EXPECT_EQ(Read(file), "second");
-        EXPECT_EQ(Entries(wxFileName(file).GetPath()).size(), 1u + (file == names[0] ? 0 : 1));
     }
-    // The long folder holds the skin alone; the scratch folder the non-ASCII skin and the
-    // long chain's first folder.
-    EXPECT_EQ(Entries(folder), std::vector<wxString> { "skin.xml" });
-    const std::wstring wide = L"\\\\?\\" + std::wstring(names[1].wc_str());
-    EXPECT_NE(::GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
+    // Each under its own name, and nothing else beside them.
+    EXPECT_EQ(Entries(chain.Path()), std::vector<wxString> { "skin.xml" });
+    EXPECT_EQ(Entries(dir.Path()),
+        (std::vector<wxString> { wxString(40, 'd'), wxFileName(names[1]).GetFullName() }));
 }
 
 TEST_F(WindowsSafeSaveTest, AFolderInTheTargetsPlaceIsLeftAlone)

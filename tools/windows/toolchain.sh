@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Windows toolchain's libraries (static wxMSW 3.2 with libpng, libjpeg-turbo and expat)
+# Builds the Windows toolchain's libraries (static wxMSW 3.2 with libpng, libjpeg-turbo, libtiff and expat)
 # from Debian's own source packages, for the mingw-w64 cross compilers, into a cache folder keyed
 # by the versions of everything that goes in. Prints the toolchain's folder on its last line.
 #   tools/windows/toolchain.sh            build what is missing
@@ -10,9 +10,9 @@ set -uo pipefail
 CACHE=${STOWLET_WINDOWS_CACHE:-/var/cache/wxstowlet/windows}
 JOBS=${STOWLET_WINDOWS_JOBS:-$(nproc 2>/dev/null || echo 2)}
 HOST=x86_64-w64-mingw32
-SOURCES=(wxwidgets3.2 libpng1.6 expat libjpeg-turbo)
+SOURCES=(wxwidgets3.2 libpng1.6 expat libjpeg-turbo tiff)
 # Part of the cache key: raised whenever the way the libraries are built below changes.
-RECIPE=2
+RECIPE=3
 
 fail() { echo "windows toolchain: FAILED: $*" >&2; exit 1; }
 step() { echo "windows toolchain: $*" >&2; }
@@ -164,6 +164,16 @@ run cmake -S "$d" -B "$WORK/b-jpeg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WORK/toolc
   -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_LIBDIR="$PREFIX/lib"
 run cmake --build "$WORK/b-jpeg" -j "$JOBS" --target install
 
+step "building libtiff"
+d=$(src_dir tiff)
+[ -n "$d" ] || fail "no libtiff source folder"
+# With the codecs the toolkit's own TIFF support has (zlib, JPEG), no tools, tests or documents.
+run cmake -S "$d" -B "$WORK/b-tiff" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WORK/toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" -DBUILD_SHARED_LIBS=OFF \
+  -Dzstd=OFF -Dlzma=OFF -Dwebp=OFF -Djbig=OFF -Dlerc=OFF -Dlibdeflate=OFF -Djpeg12=OFF \
+  -Dtiff-tools=OFF -Dtiff-tests=OFF -Dtiff-docs=OFF -Dtiff-contrib=OFF -Dcxx=OFF
+run cmake --build "$WORK/b-tiff" -j "$JOBS" --target install
+
 step "building wxMSW (static; the parts the project uses)"
 d=$(src_dir wxwidgets3.2)
 [ -n "$d" ] || fail "no wxWidgets source folder"
@@ -172,7 +182,7 @@ mkdir -p "$WORK/b-wx" && cd "$WORK/b-wx" || fail "cd $WORK/b-wx"
 # (html, the network classes, the debug reports, ...) is left out.
 run "$d/configure" --host=$HOST --build="$(gcc -dumpmachine)" --prefix="$PREFIX" \
   --with-msw --disable-shared --enable-unicode --disable-debug_info --disable-precomp-headers \
-  --with-libpng=sys --with-libjpeg=sys --with-zlib=sys --with-expat=sys --without-libtiff \
+  --with-libpng=sys --with-libjpeg=sys --with-zlib=sys --with-expat=sys --with-libtiff=sys \
   --without-liblzma --without-opengl --without-regex --disable-webview --disable-mediactrl \
   --disable-stc --disable-ribbon --disable-richtext --disable-sound --disable-svg \
   --disable-html --disable-htmlhelp --disable-sockets --disable-protocol --disable-url \

@@ -229,6 +229,19 @@ bool IsTransient(DWORD error)
         || error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
+// Whether nobody holds the target in a way that stops its replacement (open without share-delete):
+// asked by opening it for deletion, since a replace that fails may leave files of its own behind.
+bool MayBeReplaced(const std::wstring& target)
+{
+    const HANDLE probe = ::CreateFileW(target.c_str(), DELETE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return false;
+    ::CloseHandle(probe);
+    return true;
+}
+
 // Puts the complete temporary file in the target's place: ReplaceFileW over an existing file (it
 // keeps the file's attributes, security and streams), MoveFileExW with write-through for a new
 // one. Retried for about a second while the target is held. False with the last error set.
@@ -241,7 +254,10 @@ bool PutInPlace(const std::wstring& temp, const std::wstring& target, bool& temp
             ::Sleep(DWORD(10 * attempt));
         const DWORD attributes = ::GetFileAttributesW(target.c_str());
         bool done;
-        if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes != INVALID_FILE_ATTRIBUTES && !MayBeReplaced(target)) {
+            error = ::GetLastError();
+            done = false;
+        } else if (attributes != INVALID_FILE_ATTRIBUTES) {
             done = ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
                 REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr);
             error = done ? ERROR_SUCCESS : ::GetLastError();

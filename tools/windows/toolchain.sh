@@ -12,7 +12,7 @@ JOBS=${STOWLET_WINDOWS_JOBS:-$(nproc 2>/dev/null || echo 2)}
 HOST=x86_64-w64-mingw32
 SOURCES=(wxwidgets3.2 libpng1.6 expat libjpeg-turbo tiff)
 # Part of the cache key: raised whenever the way the libraries are built below changes.
-RECIPE=3
+RECIPE=4
 
 fail() { echo "windows toolchain: FAILED: $*" >&2; exit 1; }
 step() { echo "windows toolchain: $*" >&2; }
@@ -74,8 +74,12 @@ derive_sources() {
 refresh_sources() {
   derive_sources
   step "reading the source package lists"
-  apt_private update -qq >"$CACHE/apt-update.log" 2>&1 ||
-    { tail -n 20 "$CACHE/apt-update.log" >&2; fail "apt-get update of the deb-src entries"; }
+  if ! apt_private update -qq >"$CACHE/apt-update.log" 2>&1; then
+    # Without the archive, lists read before still name the versions a cached toolchain has.
+    ls "$APT/lists"/*Sources* >/dev/null 2>&1 ||
+      { tail -n 20 "$CACHE/apt-update.log" >&2; fail "apt-get update of the deb-src entries"; }
+    step "apt-get update failed; using the source lists read before"
+  fi
 }
 
 source_version() {
@@ -178,14 +182,14 @@ step "building wxMSW (static; the parts the project uses)"
 d=$(src_dir wxwidgets3.2)
 [ -n "$d" ] || fail "no wxWidgets source folder"
 mkdir -p "$WORK/b-wx" && cd "$WORK/b-wx" || fail "cd $WORK/b-wx"
-# The project uses base, core, xml, xrc, aui and propgrid (and adv, which xrc links); the rest
-# (html, the network classes, the debug reports, ...) is left out.
+# The project uses base, core, xml, xrc, aui, propgrid and html (and adv, which xrc links); the
+# rest (the network classes, the debug reports, ...) is left out.
 run "$d/configure" --host=$HOST --build="$(gcc -dumpmachine)" --prefix="$PREFIX" \
   --with-msw --disable-shared --enable-unicode --disable-debug_info --disable-precomp-headers \
   --with-libpng=sys --with-libjpeg=sys --with-zlib=sys --with-expat=sys --with-libtiff=sys \
   --without-liblzma --without-opengl --without-regex --disable-webview --disable-mediactrl \
   --disable-stc --disable-ribbon --disable-richtext --disable-sound --disable-svg \
-  --disable-html --disable-htmlhelp --disable-sockets --disable-protocol --disable-url \
+  --disable-sockets --disable-protocol --disable-url \
   --disable-fs_inet --disable-debugreport
 run make -j "$JOBS"
 run make install

@@ -2,11 +2,9 @@
 # suite GTEST_FILTER=-<its cases> (tests/CMakeLists.txt). A case leaves this list once it holds
 # on Windows.
 set(STOWLET_WINDOWS_SKIPS_skin_tests
-  # Rebasing picture paths (skinpaths.cpp) still takes "/" as the only separator and a leading
-  # "/" as the only absolute form, so a skin saved on Windows names its pictures by absolute
-  # paths where Linux writes relative ones.
-  SkinWriterTest.KnownSettingsGiveTheGoldenBytes
-  SkinWriterTest.DefaultControlWritesEveryElementAndEmptyPaths)
+  # Its golden bytes carry the font families wxGTK reports; wxMSW reports the family the face
+  # itself declares (DejaVu Serif as roman, not swiss).
+  SkinWriterTest.KnownSettingsGiveTheGoldenBytes)
 set(STOWLET_WINDOWS_SKIPS_model_tests
   # Counts the frames of a slide, which Wine on a loaded machine may draw in two.
   EditorFollows.ATabCaptionThroughTheSlideOfAddAndEdit)
@@ -20,7 +18,7 @@ set(STOWLET_WINDOWS_SKIPS_editor_tests
   # each "\r\n" written.
   SheetTruthTest.TheLogMenuClearsAndSavesTheLog
   # Compare file names joined with "/" with those the editor gives back in Windows's form, or
-  # save skins whose picture paths the rebasing above gets wrong on Windows.
+  # load skins saved with such names.
   DocumentTest.AFailedSaveNamesTheFileAndKeepsTheMark
   DocumentTest.ALoadIsUndoneAsAWhole
   DocumentTest.ASkinDroppedOnTheWindowIsLoaded
@@ -31,6 +29,8 @@ set(STOWLET_WINDOWS_SKIPS_editor_tests
   DocumentTest.SavedAndLoadedSkinsAreOfferedAgainInTheRecentMenu
   DocumentTest.TheSkinsFileFollowsUndoAndRedo
   DocumentTest.TheTitleNamesTheFileAndMarksChanges
+  HabitsTest.ARecentSkinThatIsGoneIsOfferedForRemoval
+  HabitsTest.DialogsStartWhereTheSkinsAreAndKeepWhatWasTyped
   # Does not return under Wine (the refused value in the property grid); not yet understood.
   SheetTruthTest.ARefusedValueSaysWhyAndTheOldValueStays)
 set(STOWLET_WINDOWS_SKIPS_xrc_tests

@@ -16,6 +16,7 @@ set(STOWLET_LIBRARY_SOURCES
   event.cpp
   eventpool.cpp
   fileio.cpp
+  filter.cpp
   hittest.cpp
   imageloader.cpp
   interaction.cpp

@@ -4,6 +4,7 @@
 #ifndef STOWLET_CONTROLIMPL_H
 #define STOWLET_CONTROLIMPL_H
 
+#include <memory>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -12,6 +13,7 @@
 #include <wx/timer.h>
 
 #include "accessible.h"
+#include "filter.h"
 #include "settingkinds.h"
 #include "systemlook.h"
 #include "wxstowlet/bitmapset.h"
@@ -115,6 +117,9 @@ struct ControlImpl
 
     // systemlook.cpp: which colours follow the system, and the text colours derived from them.
     StowletSystemLook m_systemLook;
+
+    // filter.cpp: the filter set (SetFilter), null for none.
+    std::unique_ptr<StowletFilterState> m_filter;
 };
 
 // A tab's state beyond its public fields; made and deleted with the tab.
@@ -137,6 +142,8 @@ struct TabImpl
         wxSize size;
     };
     LayoutKey layoutKey;
+    // filter.cpp: what the control's filter leaves of the tab, null while nothing is filtered.
+    std::unique_ptr<StowletTabFilter> filter;
     // What every item's rect follows: scrolling and uniform resizes change it, not the items.
     // Whatever puts an item into items makes its rect follow it (AddItem does: Follow). Its
     // address is fixed for the tab's life.

@@ -20,6 +20,7 @@ wxDEFINE_EVENT(wxEVT_STOWLET_END_DRAG, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
 wxDEFINE_EVENT(wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
+wxDEFINE_EVENT(wxEVT_STOWLET_FILTER_CHANGED, wxStowletEvent);
 
 wxStowletEvent::wxStowletEvent(wxEventType type, int id)
     : wxCommandEvent(type, id)

@@ -26,13 +26,29 @@ void wxStowletTab::GetVisibleRange(int& first, int& last) const
         owner->FlushPendingLayout();
     first = firstVisible;
     last = lastVisible;
+    if (m_impl->filter) {
+        // The fields count shown items; the indexes of the items in those slots.
+        const int count = SlotCount();
+        first = first >= 0 && first < count ? IndexOfSlot(first) : GetItemCount();
+        last = last >= 0 && last < count ? IndexOfSlot(last) : GetItemCount();
+    }
 }
 
 void wxStowletTab::GetDrawnRange(int& first, int& last) const
 {
+    GetDrawnSlots(first, last);
+    if (m_impl->filter && first < last) {
+        // From the first drawn item to just past the last: hidden items between are not drawn.
+        first = IndexOfSlot(first);
+        last = IndexOfSlot(last - 1) + 1;
+    }
+}
+
+void wxStowletTab::GetDrawnSlots(int& first, int& last) const
+{
     if (owner)
         owner->FlushPendingLayout(); // m_impl->layoutKey below is the cells' geometry too
-    const int count = GetItemCount();
+    const int count = SlotCount();
     const wxRect area = GetItemArea();
     // Rows of the area relative to clientRect, where the cells are.
     const int top = area.y - clientRect.y;
@@ -40,6 +56,19 @@ void wxStowletTab::GetDrawnRange(int& first, int& last) const
     first = last = 0;
     if (count == 0 || area.IsEmpty() || window)
         return;
+    if (m_impl->filter && m_impl->layoutKey.count == count && m_impl->layoutKey.itemHeight > 0) {
+        // The same searches over the shown items.
+        const std::vector<int>& slots = m_impl->filter->matches;
+        first = int(std::partition_point(slots.begin(), slots.end(), [this, top](int index) {
+            const wxRect r = items[index]->rect.Ungated();
+            return r.y + r.height <= top;
+        }) - slots.begin());
+        last
+            = int(std::partition_point(slots.begin() + first, slots.end(),
+                      [this, bottom](int index) { return items[index]->rect.Ungated().y < bottom; })
+                - slots.begin());
+        return;
+    }
     if (m_impl->layoutKey.count == count && m_impl->layoutKey.itemHeight > 0) {
         // Closed-form cells of one height: tops and bottoms never decrease with the index.
         wxStowletItem* const* begin = &items[0];
@@ -56,7 +85,7 @@ void wxStowletTab::GetDrawnRange(int& first, int& last) const
     // Any other cells: the span from the first to the last item that meets the area.
     first = count;
     for (int i = 0; i < count; ++i) {
-        const wxRect& r = items[i]->rect;
+        const wxRect& r = SlotItem(i)->rect;
         if (r.height > 0 && r.width > 0 && r.y < bottom && r.y + r.height > top) {
             first = std::min(first, i);
             last = i + 1;
@@ -72,17 +101,17 @@ int wxStowletTab::ItemAtPoint(const wxPoint& point) const
     if (!area.Contains(point))
         return -1;
     int first, last;
-    GetDrawnRange(first, last);
+    GetDrawnSlots(first, last);
     for (int i = first; i < last; ++i)
-        if (DrawnItemRect(i, area).Contains(point))
-            return i;
+        if (DrawnItemRect(IndexOfSlot(i), area).Contains(point))
+            return IndexOfSlot(i);
     return -1;
 }
 
 wxRect wxStowletTab::DrawnItemRect(int index, const wxRect& area) const
 {
     const wxStowletItem* item = GetItem(index);
-    if (!item || window)
+    if (!item || window || !IsItemShown(index))
         return wxRect();
     return item->GetControlRect().Intersect(area);
 }

@@ -22,12 +22,12 @@ bool wxStowlet::TypeAheadActive() const
         && wxGetLocalTimeMillis().GetValue() - m_impl->m_typeAheadTime <= kTypeAheadPause;
 }
 
-void wxStowlet::SelectItemByKey(int index)
+void wxStowlet::SelectItemByKey(int slot)
 {
     wxStowletTab* tab = selectedTab;
-    if (!tab || tab->GetWindow() || tab->GetItemCount() == 0)
+    if (!tab || tab->GetWindow() || tab->SlotCount() == 0)
         return;
-    index = std::max(0, std::min(index, tab->GetItemCount() - 1));
+    const int index = tab->IndexOfSlot(std::max(0, std::min(slot, tab->SlotCount() - 1)));
     if (index != tab->selectedIndex)
         tab->SetSelectedIndex(index, true);
     tab->EnsureVisible(index);
@@ -63,19 +63,24 @@ void wxStowlet::OnKeyDown(wxKeyEvent& event)
         return;
     }
     if (ctrl && (key == WXK_UP || key == WXK_DOWN || key == WXK_PAGEUP || key == WXK_PAGEDOWN)) {
+        // The next tab the filter leaves items in (the neighbour without a filter).
         const int step = key == WXK_UP || key == WXK_PAGEUP ? -1 : 1;
-        if (wxStowletTab* next = GetTab(GetTabIndex(tab) + step))
-            next->Select(true);
+        for (int i = GetTabIndex(tab) + step; GetTab(i); i += step)
+            if (!FilterHidesTab(GetTab(i))) {
+                GetTab(i)->Select(true);
+                break;
+            }
         return;
     }
-    const bool items = tab && !tab->GetWindow() && tab->GetItemCount() > 0;
+    // The keys walk the shown items, by slot.
+    const bool items = tab && !tab->GetWindow() && tab->SlotCount() > 0;
     if (!plain || !items || IsAnimating()) {
         event.Skip();
         return;
     }
     const int grid = tab->NormalStyle() == wxSTOWLET_STYLE_ICONS ? tab->CellsPerRow() : 1;
-    const int current = tab->selectedIndex;
-    const int last = tab->GetItemCount() - 1;
+    const int current = tab->SlotOf(tab->selectedIndex);
+    const int last = tab->SlotCount() - 1;
     switch (key) {
     case WXK_UP:
         SelectItemByKey(current < 0 ? 0 : current - grid);
@@ -111,11 +116,11 @@ void wxStowlet::OnKeyDown(wxKeyEvent& event)
         [[fallthrough]];
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
-        if (wxStowletItem* item = tab->GetItem(current))
-            SendStowletEvent(wxEVT_STOWLET_ITEM_ACTIVATED, tab, item, current);
+        if (wxStowletItem* item = tab->SlotItem(current))
+            SendStowletEvent(wxEVT_STOWLET_ITEM_ACTIVATED, tab, item, tab->IndexOfSlot(current));
         break;
     case WXK_F2:
-        if (wxStowletItem* item = tab->GetItem(current))
+        if (wxStowletItem* item = tab->SlotItem(current))
             EditCaption(item);
         break;
     default:
@@ -128,7 +133,7 @@ void wxStowlet::OnChar(wxKeyEvent& event)
 {
     wxStowletTab* tab = selectedTab;
     const wxChar typed = event.GetUnicodeKey();
-    if (!HasFlag(wxSTOWLET_KEYBOARD) || !tab || tab->GetWindow() || tab->GetItemCount() == 0
+    if (!HasFlag(wxSTOWLET_KEYBOARD) || !tab || tab->GetWindow() || tab->SlotCount() == 0
         || typed == WXK_NONE || typed < ' ' || (typed == ' ' && !TypeAheadActive())
         || event.ControlDown() || event.AltDown()) {
         event.Skip();
@@ -141,12 +146,13 @@ void wxStowlet::OnChar(wxKeyEvent& event)
     m_impl->m_typeAhead += typed;
     // A first letter looks past the selection (repeating it steps through the items with that
     // letter); more letters refine the search from the selection itself.
-    const int count = tab->GetItemCount();
-    const int start = std::max(tab->selectedIndex, 0) + (m_impl->m_typeAhead.length() == 1 ? 1 : 0);
+    const int count = tab->SlotCount();
+    const int start = std::max(tab->SlotOf(tab->selectedIndex), 0)
+        + (m_impl->m_typeAhead.length() == 1 ? 1 : 0);
     const wxString prefix = m_impl->m_typeAhead.Lower();
     for (int n = 0; n < count; ++n) {
         const int i = (start + n) % count;
-        if (tab->items[i]->GetCaption().Lower().StartsWith(prefix)) {
+        if (tab->SlotItem(i)->GetCaption().Lower().StartsWith(prefix)) {
             SelectItemByKey(i);
             return;
         }
@@ -175,9 +181,12 @@ wxRect wxStowlet::GetFocusMarkRect() const
 {
     if (!HasFlag(wxSTOWLET_KEYBOARD) || !selectedTab || wxWindow::FindFocus() != this)
         return wxRect();
-    // The selected item where it is drawn and hit.
-    if (selectedTab->GetItem(selectedTab->selectedIndex) && !selectedTab->GetWindow())
-        return selectedTab->DrawnItemRect(selectedTab->selectedIndex, selectedTab->GetItemArea());
+    // The selected item where it is drawn and hit; a selected item the filter hides has no
+    // mark, the caption has it.
+    const int selected = selectedTab->selectedIndex;
+    if (selectedTab->GetItem(selected) && selectedTab->IsItemShown(selected)
+        && !selectedTab->GetWindow())
+        return selectedTab->DrawnItemRect(selected, selectedTab->GetItemArea());
     return selectedTab->rect;
 }
 

@@ -239,13 +239,14 @@ wxSize wxStowletTab::CellSize() const
     return wxSize(owner->GetSize().x - 2, IH);
 }
 
-// From the predecessor's cell, as layout walks the items in order.
-wxPoint wxStowletTab::CellPosition(int index) const
+// From the predecessor's cell, as layout walks the shown items in order (slot: see SlotCount).
+wxPoint wxStowletTab::CellPosition(int slot) const
 {
     const int normalStyle = NormalStyle();
-    if (index <= 0 || !GetItem(index - 1))
+    const wxStowletItem* before = slot > 0 ? SlotItem(slot - 1) : nullptr;
+    if (!before)
         return normalStyle == wxSTOWLET_STYLE_LIST ? wxPoint(0, 1) : wxPoint(4, 2);
-    const wxRect& prev = items[index - 1]->rect;
+    const wxRect& prev = before->rect;
     if (normalStyle != wxSTOWLET_STYLE_ICONS)
         return wxPoint(prev.x, prev.y + (owner ? owner->GetItemHeight() : 0));
     const wxSize cell = CellSize();
@@ -297,7 +298,7 @@ bool wxStowletTab::KeyMatchesSettings() const
 
 void wxStowletTab::ApplyRegularLayout(int dy)
 {
-    const int count = GetItemCount();
+    const int count = SlotCount();
     const wxSize size = CellSize();
     int start = 0;
     if (m_impl->layoutKey.count > 0 && KeyMatchesPositions()) {
@@ -316,12 +317,22 @@ void wxStowletTab::ApplyRegularLayout(int dy)
     const wxPoint first = RegularPosition(0);
     int column = start % perRow;
     int y = RegularPosition(start).y + dy;
-    for (int i = start; i < count; ++i) {
-        PrefetchRect(raw, i, count);
-        raw[i]->rect.Store(wxRect(grid ? first.x + column * IH : first.x, y, size.x, size.y));
+    const auto place = [&](wxStowletItem* item) {
+        item->rect.Store(wxRect(grid ? first.x + column * IH : first.x, y, size.x, size.y));
         if (++column == perRow) {
             column = 0;
             y += IH;
+        }
+    };
+    if (m_impl->filter) {
+        // Only the shown items take cells, one slot after another.
+        const int* slots = m_impl->filter->matches.data();
+        for (int i = start; i < count; ++i)
+            place(raw[slots[i]]);
+    } else {
+        for (int i = start; i < count; ++i) {
+            PrefetchRect(raw, i, count);
+            place(raw[i]);
         }
     }
     m_impl->layoutKey.count = count;
@@ -335,14 +346,15 @@ void wxStowletTab::ApplyRegularLayout(int dy)
         owner->PlaceEditor();
 }
 
-// Keeps the layout key true after one item's cell was computed from its predecessor.
+// Keeps the layout key true after one shown item's cell was computed from its predecessor
+// (index: its slot).
 void wxStowletTab::NoteItemPlaced(int index)
 {
-    if (!HasRegularCells()) {
+    if (!HasRegularCells() || !SlotItem(index)) {
         m_impl->layoutKey.count = 0;
         return;
     }
-    const wxRect& r = items[index]->rect;
+    const wxRect& r = SlotItem(index)->rect;
     if (m_impl->layoutKey.count == 0) {
         if (index == 0 && r.GetPosition() == RegularPosition(0) && r.GetSize() == CellSize()) {
             m_impl->layoutKey.count = 1;
@@ -372,7 +384,7 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
 {
     if (owner)
         owner->FlushPendingLayout();
-    const int count = GetItemCount();
+    const int count = SlotCount();
     if (positions && sizes && HasRegularCells()) {
         ApplyRegularLayout(0);
     } else if (sizes && !positions && HasRegularCells()) {
@@ -381,6 +393,9 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
             // Every cell has the key's size: the shift they all follow resizes them.
             m_impl->cellShift.dw += size.x - m_impl->layoutKey.size.x;
             m_impl->cellShift.dh += size.y - m_impl->layoutKey.size.y;
+        } else if (m_impl->filter) {
+            for (int i = 0; i < count; ++i)
+                SlotItem(i)->rect.SetSize(size);
         } else {
             wxStowletItem* const* raw = Raw(items);
             for (int i = 0; i < count; ++i) {
@@ -394,10 +409,11 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
         // No closed form (ItemHeight <= 0): the plain walk.
         const wxSize size = CellSize();
         for (int i = 0; i < count; ++i) {
+            wxStowletItem* item = SlotItem(i);
             if (positions)
-                items[i]->rect.SetPosition(CellPosition(i));
+                item->rect.SetPosition(CellPosition(i));
             if (sizes)
-                items[i]->rect.SetSize(size);
+                item->rect.SetSize(size);
         }
         m_impl->layoutKey.count = 0;
         UpdateVisibleRange();
@@ -420,10 +436,22 @@ void wxStowletTab::UpdateVisibleRange()
 {
     if (owner)
         owner->FlushPendingLayout(); // once, for the searches below
-    const int count = GetItemCount();
+    const int count = SlotCount();
     const int limit = clientRect.height - 1;
     int first = -1, last = -1;
-    if (count > 0 && m_impl->layoutKey.count == count && m_impl->layoutKey.itemHeight > 0) {
+    if (count > 0 && m_impl->filter && m_impl->layoutKey.count == count
+        && m_impl->layoutKey.itemHeight > 0) {
+        // The same searches over the shown items.
+        const std::vector<int>& slots = m_impl->filter->matches;
+        const auto f = std::partition_point(slots.begin(), slots.end(),
+            [this](int index) { return items[index]->rect.Ungated().y < 0; });
+        const auto l = std::partition_point(slots.begin(), slots.end(), [this, limit](int index) {
+            const wxRect r = items[index]->rect.Ungated();
+            return r.y + r.height < limit;
+        });
+        first = f == slots.end() ? -1 : int(f - slots.begin());
+        last = l == slots.end() ? -1 : int(l - slots.begin());
+    } else if (count > 0 && m_impl->layoutKey.count == count && m_impl->layoutKey.itemHeight > 0) {
         // Cells at a closed form with a positive row height: y never decreases with the index.
         wxStowletItem* const* begin = &items[0];
         wxStowletItem* const* end = begin + count;
@@ -438,7 +466,7 @@ void wxStowletTab::UpdateVisibleRange()
         last = l == end ? -1 : int(l - begin);
     } else {
         for (int i = 0; i < count && (first < 0 || last < 0); ++i) {
-            const wxRect& r = items[i]->rect;
+            const wxRect& r = SlotItem(i)->rect;
             if (first < 0 && r.y >= 0)
                 first = i;
             if (last < 0 && r.y + r.height >= limit)
@@ -451,7 +479,7 @@ void wxStowletTab::UpdateVisibleRange()
 
 void wxStowletTab::RegularVisibleRange(int dy, int& first, int& last) const
 {
-    const int count = GetItemCount();
+    const int count = SlotCount();
     const int height = CellSize().y;
     const int limit = clientRect.height - 1;
     int lo = 0, hi = count;
@@ -479,13 +507,14 @@ void wxStowletTab::RegularVisibleRange(int dy, int& first, int& last) const
 bool wxStowletTab::CanScroll(int direction) const
 {
     // A step that does not move the items could never end a scrolling loop.
-    if (items.empty() || ScrollAmount() <= 0)
+    const int count = SlotCount();
+    if (count == 0 || ScrollAmount() <= 0)
         return false;
     const int spacing = owner->GetItemSpacing();
     if (direction == wxSTOWLET_SCROLL_UP)
-        return items[0]->rect.y - spacing < 0;
+        return SlotItem(0)->rect.y - spacing < 0;
     if (direction == wxSTOWLET_SCROLL_DOWN) {
-        const wxRect& last = items[items.size() - 1]->rect;
+        const wxRect& last = SlotItem(count - 1)->rect;
         return last.y + last.height + spacing - 1 > clientRect.height;
     }
     return false;
@@ -538,7 +567,8 @@ int wxStowletTab::StepsDown(int bottom, int lastBottom) const
 
 bool wxStowletTab::EnsureVisible(int index)
 {
-    if (!owner || !GetItem(index))
+    // An item the filter hides has no cell to bring into view.
+    if (!owner || !GetItem(index) || !IsItemShown(index))
         return false;
     wxStowletItem* item = items[index];
     const wxRect r = item->rect;
@@ -547,12 +577,12 @@ bool wxStowletTab::EnsureVisible(int index)
         return true;
     // The step loop, counted instead of walked: every step moves all items by the same amount,
     // so the loop's conditions are linear in the number of steps.
-    const wxRect& lastRect = items[items.size() - 1]->rect;
+    const wxRect& lastRect = SlotItem(SlotCount() - 1)->rect;
     int dy;
     if (bottom > clientRect.height)
         dy = -StepsDown(bottom, lastRect.y + lastRect.height) * ScrollAmount();
     else
-        dy = StepsUp(r.y, items[0]->rect.y) * ScrollAmount();
+        dy = StepsUp(r.y, SlotItem(0)->rect.y) * ScrollAmount();
     if (dy != 0) {
         ScrollItems(dy, true);
         item->RefreshObject();
@@ -575,14 +605,15 @@ void wxStowletTab::EnsureItemVisible(int index)
         owner->UpdateLayout();
         UpdateVisibleRange();
         wxStowletItem* item = GetItem(index);
-        if (!item || (firstVisible <= index && index <= lastVisible))
+        const int slot = SlotOf(index);
+        if (!item || slot < 0 || (firstVisible <= slot && slot <= lastVisible))
             return;
         // The step loops, counted: a step of one pixel against cells a billion pixels apart
         // would take a billion passes over the items.
-        const wxRect& lastRect = items[items.size() - 1]->rect;
+        const wxRect& lastRect = SlotItem(SlotCount() - 1)->rect;
         int dy = 0;
         if (item->rect.y < spacing)
-            dy = StepsUp(item->rect.y, items[0]->rect.y) * step;
+            dy = StepsUp(item->rect.y, SlotItem(0)->rect.y) * step;
         else
             dy = -StepsDown(item->rect.y + item->rect.height, lastRect.y + lastRect.height) * step;
         if (dy != 0)
@@ -596,17 +627,19 @@ void wxStowletTab::EnsureItemVisible(int index)
     owner->UpdateLayoutExcept(this);
     int first, last;
     RegularVisibleRange(0, first, last);
-    if (index < 0 || (first <= index && index <= last)) {
+    // Cells belong to slots: a hidden item has none to scroll to.
+    const int slot = SlotOf(index);
+    if (slot < 0 || (first <= slot && slot <= last)) {
         ApplyRegularLayout(0);
         return;
     }
     const int height = CellSize().y;
-    const int y = RegularPosition(index).y;
+    const int y = RegularPosition(slot).y;
     int dy;
     if (y < spacing)
         dy = StepsUp(y, RegularPosition(0).y) * step;
     else
-        dy = -StepsDown(y + height, RegularPosition(count - 1).y + height) * step;
+        dy = -StepsDown(y + height, RegularPosition(SlotCount() - 1).y + height) * step;
     ApplyRegularLayout(dy);
     owner->Refresh();
 }

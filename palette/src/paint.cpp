@@ -12,6 +12,7 @@
 #include "captionlayout.h"
 #include "controlimpl.h"
 #include "devicebitmap.h"
+#include "filter.h"
 #include "look.h"
 #include "systemlook.h"
 #include "textlayouts.h"
@@ -178,6 +179,32 @@ void PaintBackground(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
 
 // --- caption bars --------------------------------------------------------------------------
 
+// The colour halfway from colour to the caption's fill (its normal fill under a picture).
+wxColour Dimmed(const wxColour& colour, const wxStowlet& c, const StowletLook& look)
+{
+    const wxColour& fill = look.useBackground ? c.GetTabNormalColour() : *look.fill;
+    return wxColour((colour.Red() + fill.Red()) / 2, (colour.Green() + fill.Green()) / 2,
+        (colour.Blue() + fill.Blue()) / 2);
+}
+
+// Draws the parts of text (drawn at x, y in the DC's font) that matched the filter over it, in
+// the highlight look.
+void DrawMatchedParts(wxDC& dc, const wxStowlet& c, const wxString& text, int x, int y,
+    std::vector<StowletMatchRange>& ranges)
+{
+    const StowletFilterPattern* pattern = StowletFilterPatternOf(c);
+    if (!pattern || !pattern->Matches(text, &ranges))
+        return;
+    for (const StowletMatchRange& range : ranges) {
+        wxCoord before = 0, upTo = 0, height = 0;
+        dc.GetTextExtent(text.Left(range.first), &before, &height);
+        dc.GetTextExtent(text.Left(range.second), &upTo, &height);
+        FillRect(dc, wxRect(x + before, y, upTo - before, height), c.GetFilterHighlightColour());
+        dc.SetTextForeground(c.GetFilterHighlightTextColour());
+        DrawText(dc, text.Mid(range.first, range.second - range.first), x + before, y);
+    }
+}
+
 // True when row y lies within the rows of r.
 bool RowWithin(int y, const wxRect& r) { return y >= r.y && y < r.y + r.height; }
 
@@ -224,10 +251,23 @@ void PaintCaption(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const w
             layout.icon.y, true);
     // Ink may reach a little past the measured box (italic overhang, antialiasing).
     const int margin = extent.y / 2 + 2;
+    // A tab the filter leaves without items is dimmed: its texts halfway to the caption's fill.
+    const bool filtered = c.IsFiltered();
+    const wxColour text
+        = filtered && tab.GetShownCount() == 0 ? Dimmed(*look.text, c, look) : *look.text;
     if (wxRect(layout.text).Inflate(margin).Intersects(updateRect)) {
         dc.SetFont(*look.font);
-        dc.SetTextForeground(*look.text);
+        dc.SetTextForeground(text);
         DrawText(dc, tab.caption, layout.text.x, layout.text.y);
+    }
+    if (filtered) {
+        // The number of matches, at the caption's right end.
+        const wxRect count = c.GetMatchCountRect(&tab);
+        if (count.Intersects(updateRect)) {
+            dc.SetFont(*look.font);
+            dc.SetTextForeground(text);
+            DrawText(dc, wxString::Format("%d", tab.GetShownCount()), count.x, count.y);
+        }
     }
 
     if (tab.selected && !tab.window)
@@ -256,7 +296,8 @@ void DrawItemCache(wxDC& dc, const wxStowlet& c, int cache, const wxRect& r)
     dc.DrawBitmap(bitmap, r.x, r.y, true);
 }
 
-void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int style, wxRect r)
+void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int style, wxRect r,
+    std::vector<StowletMatchRange>& ranges)
 {
     const StowletLook look = StowletLookOf(c, item);
     dc.SetFont(*look.font);
@@ -292,6 +333,8 @@ void PaintItem(wxDC& dc, const wxStowlet& c, const wxStowletItem& item, int styl
         return; // the icon grid shows no captions
     dc.SetTextForeground(*look.text);
     DrawText(dc, item.caption, layout.text.x, layout.text.y);
+    if (c.IsFiltered())
+        DrawMatchedParts(dc, c, item.caption, layout.text.x, layout.text.y, ranges);
 }
 
 // Every item whose cell meets the open area, clipped to it: what is drawn is what is hit.
@@ -304,15 +347,16 @@ void PaintItems(wxDC& dc, const wxStowlet& c, const wxStowletTab& tab, const wxR
     if (style != wxSTOWLET_STYLE_THUMBNAILS && style != wxSTOWLET_STYLE_ICONS)
         style = wxSTOWLET_STYLE_LIST;
     int first, last;
-    tab.GetDrawnRange(first, last);
+    tab.GetDrawnSlots(first, last);
     if (first >= last)
         return;
     wxDCClipper clip(dc, visible);
+    std::vector<StowletMatchRange> ranges; // the highlighted parts of one caption after another
     for (int i = first; i < last; ++i) {
-        const wxStowletItem* item = tab.items[i];
+        const wxStowletItem* item = tab.SlotItem(i);
         const wxRect r = item->GetControlRect();
         if (r.Intersects(visible))
-            PaintItem(dc, c, *item, style, r);
+            PaintItem(dc, c, *item, style, r, ranges);
     }
 }
 

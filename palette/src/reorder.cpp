@@ -109,11 +109,15 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         to->UpdateVisibleRange();
     }
 
+    // The filter's matches follow the items, whose shown ones take their slots' cells.
+    from->RefilterItems();
+    if (to != from)
+        to->RefilterItems();
     SendStowletEvent(wxEVT_STOWLET_ITEM_MOVED, to, item, toIndex, fromIndex);
     m_impl->m_queued.back()->SetFromTabIndex(fromTabIndex);
-    if (leftSelection && from->GetItemCount() > 0 && m_impl->m_showSelectionAlways) {
+    const int candidate = from->ShownNear(fromIndex);
+    if (leftSelection && candidate >= 0 && m_impl->m_showSelectionAlways) {
         // As after deleting the selected item: the item now in its place, or the last one.
-        const int candidate = std::min(fromIndex, from->GetItemCount() - 1);
         from->SetSelectedIndex(candidate, true);
         from->EnsureVisible(candidate);
     }

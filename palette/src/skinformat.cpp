@@ -65,6 +65,16 @@ constexpr SkinRootElement WithOrigin(
     return e;
 }
 
+// A Colour element written only when its colour is not the default.
+constexpr SkinRootElement RootOptional(SkinRootElement e, wxColour (*defaultColour)())
+{
+    e.defaultColour = defaultColour;
+    return e;
+}
+
+wxColour FilterHighlightDefault() { return WXSTOWLET_FILTER_HIGHLIGHT_DEFAULT; }
+wxColour FilterHighlightTextDefault() { return WXSTOWLET_FILTER_HIGHLIGHT_TEXT_DEFAULT; }
+
 constexpr SkinRootElement RootGroup(const char* element, int group)
 {
     SkinRootElement e { element, SkinRootKind::Group };
@@ -160,6 +170,9 @@ const std::initializer_list<SkinRootElement> kSkinRootElements = {
     RootGroup("Buttons", SkinButtons),
     RootGroup("Tabs", SkinTabs),
     RootGroup("Items", SkinItems),
+    // Last, and known to no release before the filter's: older readers skip both.
+    RootOptional(ROOT_COLOUR(FilterHighlightColour), &FilterHighlightDefault),
+    RootOptional(ROOT_COLOUR(FilterHighlightTextColour), &FilterHighlightTextDefault),
 };
 
 #undef ROOT

@@ -93,6 +93,10 @@ struct SkinRootElement
     // Image and Icons: where the picture was found.
     const wxStowletPictureOrigin& (wxStowlet::*getOrigin)() const = nullptr;
     int group = -1; // Group: its index in kSkinGroups
+    // Colour: an optional element, which files written before it never had. Left out while the
+    // colour is this default, so that such a skin's file stays as it was; read as the default
+    // when absent. Null for an element always written.
+    wxColour (*defaultColour)() = nullptr;
 };
 
 // The root's children, in document order.

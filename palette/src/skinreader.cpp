@@ -130,6 +130,10 @@ bool SkinReader::Load(const wxString& fileName)
     if (!doc.Load(stream, "UTF-8") || !doc.GetRoot())
         return false;
 
+    // An optional element that is absent has its default.
+    for (const SkinRootElement& e : kSkinRootElements)
+        if (e.defaultColour)
+            e.setColour(m_control, e.defaultColour());
     // The root's own name is not looked at.
     for (const wxXmlNode* child = doc.GetRoot()->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() == wxXML_ELEMENT_NODE)

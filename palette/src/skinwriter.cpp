@@ -187,7 +187,8 @@ wxXmlNode* SkinRoot(const wxStowlet& control, const PathWriter& path)
 {
     wxXmlNode* root = NewElement("wxStowletSkin");
     for (const SkinRootElement& e : kSkinRootElements)
-        root->AddChild(RootChild(control, e, path));
+        if (!e.defaultColour || e.getColour(control) != e.defaultColour())
+            root->AddChild(RootChild(control, e, path));
     return root;
 }
 

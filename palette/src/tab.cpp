@@ -39,6 +39,12 @@ int wxStowletTab::AddItem(wxStowletItem item)
     items.Add(stored);
     const int n = GetItemCount() - 1;
     control->SendStowletEvent(wxEVT_STOWLET_ITEM_ADDED, this, stored);
+    if (!FilterAddedItem(n)) {
+        // Hidden by the filter: neither selected nor scrolled to.
+        if (!control->GetSelectedTab())
+            Select(true);
+        return n;
+    }
 
     if (GetItemCount() == 1 && control->GetShowSelectionAlways())
         SetSelectedIndex(0, false); // painted with its tab
@@ -61,8 +67,8 @@ void wxStowletTab::SelectNewItem(int index)
     // The cell first, so that the selection repaints the item where it now is.
     if (item) {
         item->rect.SetSize(CellSize());
-        item->rect.SetPosition(CellPosition(index));
-        NoteItemPlaced(index);
+        item->rect.SetPosition(CellPosition(SlotOf(index)));
+        NoteItemPlaced(SlotOf(index));
     }
     SetSelectedIndex(index, true);
     if (!item)
@@ -117,6 +123,7 @@ void wxStowletTab::RemoveItem(int index)
         return;
     }
     wxRect vacated = item->rect;
+    const int vacatedSlot = SlotOf(index);
     // The selection is found again from the flags below; the hovered index keeps naming its
     // item, or none when that one goes.
     if (index == selectedIndex)
@@ -127,24 +134,36 @@ void wxStowletTab::RemoveItem(int index)
 
     // Every later item moves into its predecessor's cell, so slots keep their cells.
     const int count = GetItemCount();
-    for (int i = index; i < count; ++i) {
-        wxStowletItem* moved = items[i];
-        const wxRect own = moved->rect;
-        moved->rect = vacated;
-        vacated = own;
-        if (moved->selected)
-            selectedIndex = i;
+    if (m_impl->filter) {
+        // The same among the shown items; a hidden one leaves no cell.
+        FilterRemovedItem(index);
+        FollowMovedSelection(index, -1);
+        for (int i = vacatedSlot; i >= 0 && i < SlotCount(); ++i) {
+            wxStowletItem* moved = SlotItem(i);
+            const wxRect own = moved->rect;
+            moved->rect = vacated;
+            vacated = own;
+        }
+    } else {
+        for (int i = index; i < count; ++i) {
+            wxStowletItem* moved = items[i];
+            const wxRect own = moved->rect;
+            moved->rect = vacated;
+            vacated = own;
+            if (moved->selected)
+                selectedIndex = i;
+        }
     }
-    if (m_impl->layoutKey.count > count)
-        m_impl->layoutKey.count = count;
+    if (m_impl->layoutKey.count > SlotCount())
+        m_impl->layoutKey.count = SlotCount();
     firstVisible = 0;
-    lastVisible = count;
+    lastVisible = SlotCount();
 
     if (count == 0) {
         selectedIndex = firstVisible = lastVisible = -1;
     } else if (owner->GetShowSelectionAlways()) {
-        const int candidate = index < count ? index : index - 1;
-        if (!GetItem(selectedIndex))
+        const int candidate = ShownNear(index);
+        if (!GetItem(selectedIndex) && candidate >= 0)
             SetSelectedIndex(candidate, false); // repainted below
         EnsureVisible(candidate);
     }
@@ -178,6 +197,9 @@ bool wxStowletTab::SwapItems(int index1, int index2)
             owner->editor->editedObject = first;
         owner->PlaceEditor();
     }
+    // The contents moved: the filter's matches follow them.
+    if (m_impl->filter && IsItemShown(index1) != IsItemShown(index2))
+        RefilterItems();
     RefreshClient();
     if (owner)
         owner->SendStowletEvent(wxEVT_STOWLET_ITEMS_SWAPPED, this, nullptr, index1, index2);

@@ -23,6 +23,13 @@ wxToolObject::wxToolObject(const wxString& text, int objectId, int icon)
 
 wxToolObject::~wxToolObject() { }
 
+void wxToolObject::SetCaption(const wxString& text)
+{
+    caption = text;
+    if (owner)
+        owner->RefilterCaption(this);
+}
+
 // --- wxStowletItem ---------------------------------------------------------------------------
 
 wxStowletItem::wxStowletItem(const wxString& text, int objectId, int icon)
@@ -94,6 +101,9 @@ wxStowletTab::~wxStowletTab()
 void wxStowletTab::Select(bool select)
 {
     if (select == selected)
+        return;
+    // A tab the filter leaves without items stays closed.
+    if (select && owner && owner->FilterHidesTab(this))
         return;
     // Deferred geometry belongs to the state before this selection.
     if (owner)

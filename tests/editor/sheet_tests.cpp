@@ -97,7 +97,7 @@ TEST_F(SheetTruthTest, EveryNameFitsItsColumnAndHasADescription)
         EXPECT_LE(dc.GetTextExtent(row->GetLabel()).x, grid->GetSplitterPosition());
         EXPECT_FALSE(row->GetHelpString().empty());
     }
-    EXPECT_EQ(rows, 43);
+    EXPECT_EQ(rows, 45);
 
     // Selecting a row shows its description under the sheet.
     wxPropertyGridEvent event(wxEVT_PG_SELECTED, grid->GetId());

@@ -97,6 +97,9 @@ TEST_F(SkinWriterTest, DefaultControlWritesEveryElementAndEmptyPaths)
 // is an element or an attribute of the written document.
 TEST_F(SkinWriterTest, EveryEntryOfTheSettingsListIsWritten)
 {
+    // The optional elements are written once their colours are not the defaults.
+    ctrl->SetFilterHighlightColour(wxColour(1, 2, 3));
+    ctrl->SetFilterHighlightTextColour(wxColour(4, 5, 6));
     const std::string bytes = SkinBytes(*ctrl);
 #define NAME(Name, member, Kind, Default, Effect) #Name,
     for (const std::string name : { WXSTOWLET_SETTINGS(NAME) }) {

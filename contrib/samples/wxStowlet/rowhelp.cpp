@@ -79,6 +79,10 @@ constexpr const char* ButtonSelectedColour = wxTRANSLATE(
     "The colour of a pressed scroll button. Not drawn while UseButtonBackground is on.");
 constexpr const char* UseButtonBackground
     = wxTRANSLATE("Draw the scroll buttons from the Button Background pictures.");
+constexpr const char* FilterHighlightColour
+    = wxTRANSLATE("The fill behind the part of an item's caption that matched the filter.");
+constexpr const char* FilterHighlightTextColour
+    = wxTRANSLATE("The colour of the part of an item's caption that matched the filter.");
 } // namespace SettingHelp
 
 struct RowHelp

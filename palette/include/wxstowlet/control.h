@@ -24,6 +24,9 @@ class wxDC;
 class wxStowlet;
 class wxStowletEvent;
 namespace wxStowletInternal {
+class StowletFilterPattern;
+// The filter's pattern of a control, null while nothing is filtered (filter.cpp).
+const StowletFilterPattern* StowletFilterPatternOf(const wxStowlet& control);
 class SkinReader; // applies a skin file, with access to the settings stored without a setter
 struct ControlImpl; // the control's private state
 struct TabImpl; // a tab's private state
@@ -188,6 +191,37 @@ public:
     // Tab reaches the control only with wxSTOWLET_KEYBOARD, the style that gives keys a meaning;
     // a click gives it the focus either way.
     bool AcceptsFocusFromKeyboard() const override;
+
+    // --- filter ----------------------------------------------------------------------------
+    // Shows only the items whose caption matches text: contains it, ignoring case and accents
+    // (Latin, Greek and Cyrillic), or has words that the text's words start, in order ("ra bu"
+    // finds "Radio button"). Every caption shows its number of matches; a tab without one is
+    // dimmed and does not open; when the open tab has none, the first tab with one opens (with
+    // the slide). Every tab's items go back to the top and the open tab's first match is
+    // selected. A text of nothing but spaces shows everything, as an empty one does. Indexes
+    // stay those of the tab's items, hidden or not. Commits a caption edit; queues
+    // FILTER_CHANGED when the text changed; nothing when it did not.
+    void SetFilter(const wxString& text);
+    wxString GetFilter() const; // the text as set, empty for none
+    bool IsFiltered() const; // a filter with some text besides spaces is set
+    // The matching items of every tab, and the tabs that have one; without a filter, every item
+    // and every tab with one.
+    //@{
+    int GetMatchCount() const;
+    int GetMatchingTabCount() const;
+    //@}
+    // Where a caption's number of matches is drawn (control coordinates); empty without a filter.
+    wxRect GetMatchCountRect(const wxStowletTab* tab) const;
+    // FilterHighlightColour: the fill behind the part of a shown caption that matched the filter.
+    //@{
+    const wxColour& GetFilterHighlightColour() const;
+    void SetFilterHighlightColour(const wxColour& colour);
+    //@}
+    // FilterHighlightTextColour: the colour of the part of a shown caption that matched.
+    //@{
+    const wxColour& GetFilterHighlightTextColour() const;
+    void SetFilterHighlightTextColour(const wxColour& colour);
+    //@}
 
     // --- hit testing ------------------------------------------------------------------------
     // What lies under point (client coordinates), the one answer the mouse, dragging, tooltips
@@ -633,6 +667,16 @@ private:
     void ShowToolTip(
         const wxString& text); // the control's own, not the host's; unchanged text: nothing
 
+    // filter.cpp (the filter's state is the private state's m_filter).
+    friend class wxToolObject; // SetCaption matches a renamed item again
+    // The filter's pattern, null while nothing is filtered.
+    const wxStowletInternal::StowletFilterPattern* FilterPattern() const;
+    friend const wxStowletInternal::StowletFilterPattern* wxStowletInternal::StowletFilterPatternOf(
+        const wxStowlet& control);
+    // The item's caption changed: matched again when a filter is set.
+    void RefilterCaption(wxToolObject* object);
+    bool FilterHidesTab(const wxStowletTab* tab) const; // filtered, and the tab has no match
+
     // event handlers
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -650,8 +694,9 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnFocusChange(wxFocusEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
-    // Selects item index (clamped) of the open tab as a click would and scrolls it into view.
-    void SelectItemByKey(int index);
+    // Selects the open tab's shown item in slot (clamped; see wxStowletTab::SlotCount) as a
+    // click would and scrolls it into view.
+    void SelectItemByKey(int slot);
     int RowsPerPage() const; // rows of items the open area shows, at least 1
     bool TypeAheadActive() const; // letters typed within the last second
 

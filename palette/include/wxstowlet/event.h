@@ -1,4 +1,4 @@
-// The control's notifications: one command event class, fifteen event types. Queued on the
+// The control's notifications: one command event class, sixteen event types. Queued on the
 // control's event handler and delivered from the event loop after the operation that raised
 // them; only BEGIN_DRAG is sent at once, so that its handler can veto the drag.
 #ifndef WXSTOWLET_EVENT_H
@@ -99,6 +99,8 @@ typedef void (wxEvtHandler::*wxStowletEventFunction)(wxStowletEvent&);
 //   ITEM_MOVED     tab: the item's tab now, item, index: its index now, secondIndex: its former
 //                  index, GetFromTabIndex: the index of its former tab
 //   TAB_MOVED      tab, index: its index now, secondIndex: its former index
+//   FILTER_CHANGED index: the number of matching items, secondIndex: of tabs with a match
+//                  (every item and every tab with items when the filter was cleared)
 //@{
 wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TAB_SELECTED, wxStowletEvent);
 wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_SELECTED, wxStowletEvent);
@@ -115,6 +117,7 @@ wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_END_DRAG, wxStowletEven
 wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_ACTIVATED, wxStowletEvent);
 wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_ITEM_MOVED, wxStowletEvent);
 wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TAB_MOVED, wxStowletEvent);
+wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_FILTER_CHANGED, wxStowletEvent);
 //@}
 
 // Static event table entries, bound by window id: EVT_STOWLET(type, id, fn) for any type, and
@@ -136,6 +139,7 @@ wxDECLARE_EXPORTED_EVENT(WXSTOWLET_EXPORT, wxEVT_STOWLET_TAB_MOVED, wxStowletEve
 #define EVT_STOWLET_ITEM_ACTIVATED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_ACTIVATED, id, fn)
 #define EVT_STOWLET_ITEM_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_ITEM_MOVED, id, fn)
 #define EVT_STOWLET_TAB_MOVED(id, fn) EVT_STOWLET(wxEVT_STOWLET_TAB_MOVED, id, fn)
+#define EVT_STOWLET_FILTER_CHANGED(id, fn) EVT_STOWLET(wxEVT_STOWLET_FILTER_CHANGED, id, fn)
 //@}
 
 #endif

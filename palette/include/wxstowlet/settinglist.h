@@ -62,6 +62,15 @@
     X(ButtonNormalColour, buttonNormalColour, Colour, background, Repaint)                         \
     X(ButtonHoverColour, buttonHoverColour, Colour, background, Repaint)                           \
     X(ButtonSelectedColour, buttonSelectedColour, Colour, background, Repaint)                     \
-    X(UseButtonBackground, useButtonBackground, Flag, false, Repaint)
+    X(UseButtonBackground, useButtonBackground, Flag, false, Repaint)                              \
+    X(FilterHighlightColour, filterHighlightColour, Colour, WXSTOWLET_FILTER_HIGHLIGHT_DEFAULT,    \
+        Repaint)                                                                                   \
+    X(FilterHighlightTextColour, filterHighlightTextColour, Colour,                                \
+        WXSTOWLET_FILTER_HIGHLIGHT_TEXT_DEFAULT, Repaint)
+
+// The default fill of the filter's highlight; a skin file that keeps it leaves it out.
+#define WXSTOWLET_FILTER_HIGHLIGHT_DEFAULT wxColour(255, 226, 92)
+// The default text colour of the filter's highlight; a skin file that keeps it leaves it out.
+#define WXSTOWLET_FILTER_HIGHLIGHT_TEXT_DEFAULT wxColour(0, 0, 0)
 
 #endif

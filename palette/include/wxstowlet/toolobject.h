@@ -106,10 +106,11 @@ public:
     bool movable = true; // SwapItems refuses an item whose flag is false
     bool deletable = true; // DeleteTab and DeleteItem refuse an object whose flag is false
 
-    // The caption; the setter stores only, callers repaint through the control.
+    // The caption; the setter stores it (an item of a control with a filter set is matched
+    // again at once), callers repaint through the control.
     //@{
     const wxString& GetCaption() const { return caption; }
-    void SetCaption(const wxString& text) { caption = text; }
+    void SetCaption(const wxString& text);
     //@}
     // The tooltip; the setter stores only.
     //@{
@@ -240,6 +241,23 @@ public:
     int GetItemIndex(const wxStowletItem* item) const; // -1 when absent
     int GetItemCount() const { return int(items.size()); } // the number of items
     int GetSelectedIndex() const { return selectedIndex; } // the selected item, -1 for none
+    // While the control has a filter set (wxStowlet::SetFilter), only matching items are shown:
+    // drawn, hit and reached by the keyboard. Without a filter every item is shown.
+    //@{
+    bool IsItemShown(int index) const; // false outside 0..count-1
+    int GetShownCount() const { return SlotCount(); } // the matches while filtered
+    //@}
+    // The shown items counted from 0 in display order ("slots"): every item without a filter,
+    // the matches with one. Layout gives cells to slots; painting, hit testing and the keys walk
+    // them, so their cost follows what is shown.
+    //@{
+    int SlotCount() const;
+    int IndexOfSlot(int slot) const; // the item's index in a slot, -1 outside 0..SlotCount()-1
+    int SlotOf(int index) const; // the slot of an item, -1 for one not shown or out of range
+    wxStowletItem* SlotItem(int slot) const { return GetItem(IndexOfSlot(slot)); }
+    // The slots first <= s < last whose cells meet the item area (GetDrawnRange in slots).
+    void GetDrawnSlots(int& first, int& last) const;
+    //@}
     // Makes index the selected item (queuing ITEM_SELECTED) and computes its cell; used by
     // AddItem.
     void UpdateNewItem(int index);
@@ -312,7 +330,8 @@ public:
     // guard: while the control is frozen and items were added to this (open) tab, the two keep
     // their values from before those additions until the deferred scrolling is done, by Thaw or
     // by the first read of any item's rect, GetVisibleRange or GetDrawnRange (or anything that
-    // reads those: hit testing, painting, scrolling). Every other tab's pair is current.
+    // reads those: hit testing, painting, scrolling). Every other tab's pair is current. While
+    // a filter is set the two count slots (see SlotCount); GetVisibleRange gives item indexes.
     int firstVisible = -1;
     int lastVisible = -1; // see firstVisible
     int style = 0; // 0 List, 1 Thumbnails, 2 icon grid
@@ -329,6 +348,15 @@ private:
     // What a stored item does as it is destroyed: out of items, as DeleteItem would take it.
     void ForgetItem(wxStowletItem* item);
 
+    // The filter's step after the tab's items changed: matches again, and places the shown items
+    // at the current scroll offset. Nothing without a filter.
+    void RefilterItems();
+    // The filter's steps as an item is added (true when it is shown) or removed: the matches
+    // follow, the cells are the caller's.
+    bool FilterAddedItem(int index);
+    void FilterRemovedItem(int index);
+    // The shown item at or after index, else the last shown one before it; -1 for none.
+    int ShownNear(int index) const;
     wxSize CellSize() const;
     wxPoint CellPosition(int index) const;
     int ScrollAmount() const; // ItemSpacing + ItemHeight

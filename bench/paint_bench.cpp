@@ -18,6 +18,54 @@ const char* const kSection = "paint";
 const char* const kRepaint = "full repaint (Refresh, Update, X sync)";
 const char* const kMotion = "mouse motion to the next item with repaint";
 const char* const kWheel = "wheel step with repaint (wxListCtrl: ScrollList one row)";
+// The same three under a filter that shows about half of the items ("7": every caption with
+// the digit), and setting that filter.
+const char* const kFilterText = "7";
+const char* const kFilteredRepaint = "full repaint, filtered";
+const char* const kFilteredMotion = "mouse motion to the next item with repaint, filtered";
+const char* const kFilteredWheel = "wheel step with repaint, filtered";
+const char* const kSetFilter = "SetFilter(\"7\") with its repaint";
+const char* const kFilterLeft = "heap bytes left after the filter is cleared";
+
+// The three figures of wxStowlet while filtered, the time of setting the filter, and what the
+// heap holds after it is cleared again, beside what it held before.
+void MeasureFiltered(Report& report, StowletHost& stowlet, int n, int samples)
+{
+    wxStowlet* control = stowlet.control;
+    const long heapBefore = HeapBytesInUse();
+    std::vector<double> sets;
+    for (int s = 0; s < std::max(3, samples / 20); ++s) {
+        sets.push_back(TimeOnce([&] {
+            control->SetFilter(kFilterText);
+            control->Update();
+        }));
+        if (s + 1 < std::max(3, samples / 20)) {
+            control->SetFilter(wxString());
+            DeliverQueued();
+        }
+    }
+    report.Add(kSection, kSetFilter, kStowlet, n, sets);
+    std::vector<double> repaints, motions, wheels;
+    StowletPointer pointer(control);
+    for (int warm = 0; warm < 20; ++warm) {
+        stowlet.RepaintFully();
+        pointer.MoveToNextItem();
+        pointer.WheelStep();
+    }
+    for (int s = 0; s < samples; ++s) {
+        repaints.push_back(TimeOnce([&] { stowlet.RepaintFully(); }));
+        motions.push_back(TimeOnce([&] { pointer.MoveToNextItem(); }));
+        wheels.push_back(TimeOnce([&] { pointer.WheelStep(); }));
+    }
+    pointer.Leave();
+    report.Add(kSection, kFilteredRepaint, kStowlet, n, repaints);
+    report.Add(kSection, kFilteredMotion, kStowlet, n, motions);
+    report.Add(kSection, kFilteredWheel, kStowlet, n, wheels);
+    control->SetFilter(wxString());
+    DeliverQueued();
+    report.Add(kSection, kFilterLeft, kStowlet, n,
+        { double(std::max(0L, HeapBytesInUse() - heapBefore)) }, "count");
+}
 
 } // namespace
 
@@ -67,6 +115,7 @@ void RunPaintBench(Report& report, const Options& options)
         report.Add(kSection, kMotion, kStowlet, n, motions);
         report.Add(kSection, kWheel, kStowlet, n, wheels);
         report.Add(kSection, kWheel, kListCtrl, n, rows);
+        MeasureFiltered(report, stowlet, n, samples);
     }
     // The floor under every repaint: a window whose paint handler draws nothing.
     std::vector<double> floor;
@@ -80,13 +129,19 @@ void RunPaintBench(Report& report, const Options& options)
 
     const int low = options.ns.front(), high = options.ns.back();
     if (high > low) {
-        for (const char* name : { kRepaint, kMotion, kWheel })
+        for (const char* name :
+            { kRepaint, kMotion, kWheel, kFilteredRepaint, kFilteredMotion, kFilteredWheel })
             report.AddGoal(std::string(name) + ": N = " + std::to_string(high)
                     + " within 10% of N = " + std::to_string(low),
                 report.Find(name, kStowlet, high), report.Find(name, kStowlet, low), 1.10);
     }
     for (int n : options.ns) {
         const std::string at = " at N = " + std::to_string(n);
+        report.AddLimit(std::string(kSetFilter) + " <= 20 ms" + at,
+            report.Find(kSetFilter, kStowlet, n), 0.020);
+        // Nothing kept per item: a bound that 100,000 items of even 4 bytes each would pass.
+        report.AddLimit(std::string(kFilterLeft) + " <= 64 KB" + at,
+            report.Find(kFilterLeft, kStowlet, n), 65536);
         report.AddGoal(std::string("repaint <= wxListCtrl repaint") + at,
             report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
         report.AddGoal(std::string("mouse motion <= wxListCtrl repaint") + at,

@@ -27,6 +27,7 @@ set(STOWLET_LIBRARY_SOURCES
   mouse.cpp
   paint.cpp
   reorder.cpp
+  searchfield.cpp
   skinformat.cpp
   skinguard.cpp
   skinpaths.cpp

@@ -168,7 +168,7 @@ bool wxStowlet::CanHost(const wxWindow* window) const
 {
     if (!window)
         return true;
-    if (window == editor)
+    if (window == editor || window == GetSearchField())
         return false;
     // Reparenting the control or one of its ancestors into the control would make a cycle.
     for (const wxWindow* w = this; w; w = w->GetParent())

@@ -10,7 +10,9 @@
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/pen.h>
+#include <wx/srchctrl.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "accessible.h"
 #include "filter.h"
@@ -120,6 +122,8 @@ struct ControlImpl
 
     // filter.cpp: the filter set (SetFilter), null for none.
     std::unique_ptr<StowletFilterState> m_filter;
+    // searchfield.cpp: the field of wxSTOWLET_SEARCH; tracked, as a host may destroy children.
+    wxWeakRef<wxSearchCtrl> m_searchField;
 };
 
 // A tab's state beyond its public fields; made and deleted with the tab.

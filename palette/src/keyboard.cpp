@@ -53,6 +53,8 @@ void wxStowlet::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    if (SearchKeyFromPalette(event, false))
+        return;
     wxStowletTab* tab = selectedTab;
     const int key = event.GetKeyCode();
     const bool ctrl = event.GetModifiers() == wxMOD_CONTROL;
@@ -133,6 +135,10 @@ void wxStowlet::OnChar(wxKeyEvent& event)
 {
     wxStowletTab* tab = selectedTab;
     const wxChar typed = event.GetUnicodeKey();
+    // With a search field, letters go there in place of the type-ahead search.
+    if (typed != WXK_NONE && typed > ' ' && !event.ControlDown() && !event.AltDown()
+        && SearchKeyFromPalette(event, true))
+        return;
     if (!HasFlag(wxSTOWLET_KEYBOARD) || !tab || tab->GetWindow() || tab->SlotCount() == 0
         || typed == WXK_NONE || typed < ' ' || (typed == ' ' && !TypeAheadActive())
         || event.ControlDown() || event.AltDown()) {

@@ -57,6 +57,8 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
         return;
     // Tabs and the settings of their bars come and go through here.
     InvalidateBestSize();
+    PlaceSearchField();
+    const int fieldHeight = GetSearchFieldHeight(); // the captions start below the search field
     const wxSize size = GetSize();
     const int W = size.x, H = size.y;
     const int TH = m_impl->m_tabHeight, TS = m_impl->m_tabSpacing;
@@ -69,12 +71,12 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
     bool upPlaced = false, downPlaced = false;
     wxStowletTab* openTab = nullptr;
     wxStowletTab* open = nullptr;
-    int y = 0;
+    int y = fieldHeight;
     int i = 0;
     for (wxStowletTabList::compatibility_iterator node = tabs.GetFirst(); node;
          node = node->GetNext(), ++i) {
         wxStowletTab* tab = node->GetData();
-        if (!force && (int64_t(n) + 1) * TH > H) {
+        if (!force && (int64_t(n) + 1) * TH > H - fieldHeight) {
             // Too short for every caption and one more: the captions stay where the last full
             // layout put them.
             const int selected = GetTabIndex(selectedTab);
@@ -103,7 +105,7 @@ void wxStowlet::LayoutTabs(bool force, bool layoutItems, bool refresh)
 
     if (n > 0) {
         if (!upPlaced)
-            upButton->rect.SetPosition(wxPoint(W - TH - 1, 1));
+            upButton->rect.SetPosition(wxPoint(W - TH - 1, fieldHeight + 1));
         if (!downPlaced)
             downButton->rect.SetPosition(wxPoint(W - TH, H - TH));
         if (openTab) {
@@ -160,7 +162,7 @@ void wxStowlet::OnSize(wxSizeEvent&)
     }
     if (tabs.IsEmpty()) {
         const wxSize size = GetSize();
-        upButton->rect.SetPosition(wxPoint(size.x - m_impl->m_tabHeight, 0));
+        upButton->rect.SetPosition(wxPoint(size.x - m_impl->m_tabHeight, GetSearchFieldHeight()));
         downButton->rect.SetPosition(
             wxPoint(size.x - m_impl->m_tabHeight, size.y - m_impl->m_tabHeight));
     }
@@ -208,7 +210,8 @@ wxSize wxStowlet::DoGetBestSize() const
     // The open caption is shorter by the scroll buttons' column. Whichever tab is open, its area
     // holds the rows: the last one shares the bottom with the down button.
     const int64_t width = widest + TH;
-    const int64_t height = int64_t(GetTabCount()) * (TH + TS) + TH + kBestSizeRows * row;
+    const int64_t height
+        = int64_t(GetTabCount()) * (TH + TS) + TH + kBestSizeRows * row + GetSearchFieldHeight();
     const auto clamp = [](int64_t value) {
         return int(std::min(std::max<int64_t>(value, 1), kLargestBestSize));
     };

@@ -17,9 +17,9 @@
 
 // The style bit must stay clear of the window styles a control is made with.
 static_assert((wxSTOWLET_REORDER
-                  & (wxSTOWLET_KEYBOARD | wxBORDER_MASK | wxWANTS_CHARS | wxTAB_TRAVERSAL
-                      | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxVSCROLL | wxHSCROLL
-                      | wxALWAYS_SHOW_SB | wxTRANSPARENT_WINDOW | wxPOPUP_WINDOW))
+                  & (wxSTOWLET_KEYBOARD | wxSTOWLET_SEARCH | wxBORDER_MASK | wxWANTS_CHARS
+                      | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxVSCROLL
+                      | wxHSCROLL | wxALWAYS_SHOW_SB | wxTRANSPARENT_WINDOW | wxPOPUP_WINDOW))
         == 0,
     "wxSTOWLET_REORDER clashes with a window style");
 

@@ -42,6 +42,7 @@ wxStowletXmlHandler::wxStowletXmlHandler()
 {
     XRC_ADD_STYLE(wxSTOWLET_KEYBOARD);
     XRC_ADD_STYLE(wxSTOWLET_REORDER);
+    XRC_ADD_STYLE(wxSTOWLET_SEARCH);
     AddWindowStyles();
 }
 

@@ -39,7 +39,7 @@ void StowletTestFrame::CreateDemoContent(wxWindow* parent)
     wxSizer* sizer = parent->GetSizer();
 
     m_palette = new wxStowlet(parent, ID_PALETTE, wxDefaultPosition, wxSize(160, 300),
-        wxBORDER_NONE | wxSTOWLET_KEYBOARD | wxSTOWLET_REORDER);
+        wxBORDER_NONE | wxSTOWLET_KEYBOARD | wxSTOWLET_REORDER | wxSTOWLET_SEARCH);
     m_palette->SetMinSize(wxSize(160, 300));
 
     // The skin: paths stay relative to the working directory, as a skin file keeps them.

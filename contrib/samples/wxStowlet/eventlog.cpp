@@ -345,6 +345,13 @@ void StowletTestFrame::OnItemActivated(wxStowletEvent& event)
     LogTabItemLine(event);
 }
 
+void StowletTestFrame::OnFilterChanged(wxStowletEvent& event)
+{
+    Log(_("FILTER_CHANGED: "));
+    LogLine({ wxString::Format(_("%i matches in %i tabs"), event.GetIndex(), event.GetSecondIndex()),
+        wxString::Format(" (\"%s\")", m_palette->GetFilter()) });
+}
+
 void StowletTestFrame::OnItemMoved(wxStowletEvent& event)
 {
     // Tab counts change with a move between tabs: the panel's ranges follow.

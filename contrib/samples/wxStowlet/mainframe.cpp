@@ -135,6 +135,7 @@ wxBEGIN_EVENT_TABLE(StowletTestFrame, wxFrame)
     EVT_STOWLET_ITEM_ACTIVATED(ID_PALETTE, StowletTestFrame::OnItemActivated)
     EVT_STOWLET_ITEM_MOVED(ID_PALETTE, StowletTestFrame::OnItemMoved)
     EVT_STOWLET_TAB_MOVED(ID_PALETTE, StowletTestFrame::OnTabMoved)
+    EVT_STOWLET_FILTER_CHANGED(ID_PALETTE, StowletTestFrame::OnFilterChanged)
     EVT_PG_CHANGED(ID_PROPERTY_GRID, StowletTestFrame::OnPropertyGridChanged)
     EVT_PG_SELECTED(ID_PROPERTY_GRID, StowletTestFrame::OnPropertyGridSelected)
 

@@ -305,6 +305,7 @@ private:
     void OnItemActivated(wxStowletEvent& event);
     void OnItemMoved(wxStowletEvent& event);
     void OnTabMoved(wxStowletEvent& event);
+    void OnFilterChanged(wxStowletEvent& event);
     void Log(const wxString& text);
     // The log's text and the command panel's fields as the handlers want them: written to the
     // widgets once, after the notifications queued with them, so that a burst (the demo content

@@ -34,8 +34,12 @@ void SkinPreview::Sync()
         m_preview->Hide();
         wxStowletTab* tab = new wxStowletTab(_("Caption"), 1, 0);
         m_preview->AddTab(tab);
-        tab->AddItem(wxStowletItem(_("Item"), 2, 0));
+        const wxString caption = _("Item");
+        tab->AddItem(wxStowletItem(caption, 2, 0));
         tab->Select(true);
+        // The first half of the item's caption as a filter: every look shows the highlight of
+        // a match (and the caption its count).
+        m_preview->SetFilter(caption.Left((caption.length() + 1) / 2));
     }
     // The three-part backgrounds (27 pictures) are handed over with the source's decoded
     // bitmaps instead of being read from their files again.

@@ -21,6 +21,7 @@
 #include "wxstowlet/toolobject.h"
 
 class wxDC;
+class wxSearchCtrl;
 class wxStowlet;
 class wxStowletEvent;
 namespace wxStowletInternal {
@@ -51,6 +52,12 @@ enum { wxSTOWLET_KEYBOARD = 0x0002 };
 // caption then opens when the button is released on it rather than when it is pressed, so that a
 // press can begin its move.
 enum { wxSTOWLET_REORDER = 0x0004 };
+
+// Window style bit, off by default: a search field above the captions, part of the control,
+// whose text is the filter (SetFilter). With wxSTOWLET_KEYBOARD, Ctrl+F or a letter typed in the
+// palette moves into it, Down goes from it to the first match, Enter activates the selected
+// match, Escape clears the filter and a second Escape returns to the palette.
+enum { wxSTOWLET_SEARCH = 0x0008 };
 
 // Id of the timer that opens a hovered caption and scrolls near the edges during a drag.
 enum { wxSTOWLET_DRAG_TIMER_ID = 11002 };
@@ -222,6 +229,11 @@ public:
     const wxColour& GetFilterHighlightTextColour() const;
     void SetFilterHighlightTextColour(const wxColour& colour);
     //@}
+
+    // --- search field (wxSTOWLET_SEARCH) -------------------------------------------------------
+    // The field above the captions; null without the style (or before the window is laid out).
+    wxSearchCtrl* GetSearchField() const;
+    int GetSearchFieldHeight() const; // the rows it takes above the captions, 0 without it
 
     // --- hit testing ------------------------------------------------------------------------
     // What lies under point (client coordinates), the one answer the mouse, dragging, tooltips
@@ -676,6 +688,13 @@ private:
     // The item's caption changed: matched again when a filter is set.
     void RefilterCaption(wxToolObject* object);
     bool FilterHidesTab(const wxStowletTab* tab) const; // filtered, and the tab has no match
+    // searchfield.cpp: makes, places or (without the style) destroys the search field.
+    void PlaceSearchField();
+    void OnSearchText(wxCommandEvent& event);
+    void OnSearchKey(wxKeyEvent& event);
+    // A key of the palette that moves into the search field (Ctrl+F, or a typed letter when
+    // typed); true when it did.
+    bool SearchKeyFromPalette(const wxKeyEvent& event, bool typed);
 
     // event handlers
     void OnPaint(wxPaintEvent& event);

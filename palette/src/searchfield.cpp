@@ -1,0 +1,107 @@
+// The search field of the wxSTOWLET_SEARCH style: a wxSearchCtrl above the captions, part of the
+// control and laid out with it, whose text is the control's filter; with wxSTOWLET_KEYBOARD, the
+// keys that move between it and the palette.
+#include <wx/srchctrl.h>
+
+#include "controlimpl.h"
+#include "wxstowlet/control.h"
+#include "wxstowlet/event.h"
+
+// The style bits must stay clear of each other and of the window styles a control is made with.
+static_assert((wxSTOWLET_SEARCH
+                  & (wxSTOWLET_KEYBOARD | wxSTOWLET_REORDER | wxBORDER_MASK | wxWANTS_CHARS
+                      | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxVSCROLL
+                      | wxHSCROLL | wxALWAYS_SHOW_SB | wxTRANSPARENT_WINDOW | wxPOPUP_WINDOW))
+        == 0,
+    "wxSTOWLET_SEARCH clashes with a window style");
+
+wxSearchCtrl* wxStowlet::GetSearchField() const { return m_impl->m_searchField; }
+
+int wxStowlet::GetSearchFieldHeight() const
+{
+    const wxSearchCtrl* field = m_impl->m_searchField;
+    return field ? field->GetSize().y : 0;
+}
+
+void wxStowlet::PlaceSearchField()
+{
+    wxSearchCtrl* field = m_impl->m_searchField;
+    if (!HasFlag(wxSTOWLET_SEARCH)) {
+        if (field)
+            field->Destroy(); // the style was taken away
+        return;
+    }
+    if (!field) {
+        if (!GetHandle() || m_impl->m_partsBlocked)
+            return;
+        field = new wxSearchCtrl(
+            this, wxID_ANY, GetFilter(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+        field->ShowCancelButton(true);
+        field->Bind(wxEVT_TEXT, &wxStowlet::OnSearchText, this);
+        field->Bind(wxEVT_SEARCH_CANCEL, &wxStowlet::OnSearchText, this);
+        field->Bind(wxEVT_KEY_DOWN, &wxStowlet::OnSearchKey, this);
+        m_impl->m_searchField = field;
+    }
+    const int height = field->GetBestSize().y;
+    if (field->GetRect() != wxRect(0, 0, GetClientSize().x, height))
+        field->SetSize(0, 0, GetClientSize().x, height);
+}
+
+void wxStowlet::OnSearchText(wxCommandEvent& event)
+{
+    event.Skip();
+    if (wxSearchCtrl* field = m_impl->m_searchField)
+        SetFilter(field->GetValue());
+}
+
+void wxStowlet::OnSearchKey(wxKeyEvent& event)
+{
+    wxSearchCtrl* field = m_impl->m_searchField;
+    if (!field || !HasFlag(wxSTOWLET_KEYBOARD) || event.GetModifiers() != wxMOD_NONE) {
+        event.Skip();
+        return;
+    }
+    wxStowletTab* tab = selectedTab;
+    switch (event.GetKeyCode()) {
+    case WXK_DOWN:
+        // Into the palette, on the first match.
+        SetFocus();
+        SelectItemByKey(0);
+        return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (tab && !tab->GetWindow() && tab->IsItemShown(tab->selectedIndex))
+            SendStowletEvent(wxEVT_STOWLET_ITEM_ACTIVATED, tab, tab->GetItem(tab->selectedIndex),
+                tab->selectedIndex);
+        return;
+    case WXK_ESCAPE:
+        // The first clears the filter, the next one goes back to the palette.
+        if (!field->GetValue().empty())
+            field->Clear();
+        else
+            SetFocus();
+        return;
+    default:
+        event.Skip();
+    }
+}
+
+bool wxStowlet::SearchKeyFromPalette(const wxKeyEvent& event, bool typed)
+{
+    wxSearchCtrl* field = m_impl->m_searchField;
+    if (!field || !HasFlag(wxSTOWLET_KEYBOARD))
+        return false;
+    if (typed) {
+        // A letter typed in the palette starts the search with it.
+        field->SetFocus();
+        field->SetInsertionPointEnd();
+        field->WriteText(wxString(event.GetUnicodeKey()));
+        return true;
+    }
+    if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'F') {
+        field->SetFocus();
+        field->SelectAll();
+        return true;
+    }
+    return false;
+}

@@ -171,7 +171,9 @@ TEST(FilterPicture, WrittenWhenAsked)
     palette->GetSearchField()->SetValue("bu");
     ASSERT_TRUE(RunLoopUntil([&] { return !palette->IsAnimating() && palette->IsFiltered(); }));
     Settle();
-    wxYield();
+    // The whole palette painted once more, as it stands after the slide.
+    palette->Refresh();
+    palette->Update();
     Settle();
     wxSize size = palette->GetClientSize();
     wxBitmap bitmap(size.x, size.y, 24);

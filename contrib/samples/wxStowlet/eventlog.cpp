@@ -348,8 +348,9 @@ void StowletTestFrame::OnItemActivated(wxStowletEvent& event)
 void StowletTestFrame::OnFilterChanged(wxStowletEvent& event)
 {
     Log(_("FILTER_CHANGED: "));
-    LogLine({ wxString::Format(_("%i matches in %i tabs"), event.GetIndex(), event.GetSecondIndex()),
-        wxString::Format(" (\"%s\")", m_palette->GetFilter()) });
+    LogLine(
+        { wxString::Format(_("%i matches in %i tabs"), event.GetIndex(), event.GetSecondIndex()),
+            wxString::Format(" (\"%s\")", m_palette->GetFilter()) });
 }
 
 void StowletTestFrame::OnItemMoved(wxStowletEvent& event)

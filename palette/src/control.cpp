@@ -28,6 +28,8 @@ wxBEGIN_EVENT_TABLE(wxStowlet, wxControl)
     EVT_LEFT_DCLICK(wxStowlet::OnLeftDClick)
     EVT_KEY_DOWN(wxStowlet::OnKeyDown)
     EVT_CHAR(wxStowlet::OnChar)
+    EVT_CHAR_HOOK(wxStowlet::OnSearchKey) // the search field's keys; others pass
+    EVT_TEXT(wxID_ANY, wxStowlet::OnSearchText) // the search field's text; others pass
     EVT_SET_FOCUS(wxStowlet::OnFocusChange)
     EVT_KILL_FOCUS(wxStowlet::OnFocusChange)
     EVT_MOUSEWHEEL(wxStowlet::OnMouseWheel)

@@ -10,9 +10,7 @@
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/pen.h>
-#include <wx/srchctrl.h>
 #include <wx/timer.h>
-#include <wx/weakref.h>
 
 #include "accessible.h"
 #include "filter.h"
@@ -123,7 +121,10 @@ struct ControlImpl
     // filter.cpp: the filter set (SetFilter), null for none.
     std::unique_ptr<StowletFilterState> m_filter;
     // searchfield.cpp: the field of wxSTOWLET_SEARCH; tracked, as a host may destroy children.
-    wxWeakRef<wxSearchCtrl> m_searchField;
+    // A host may destroy the control's children: it counts only while it is one of them (see
+    // GetSearchField). Kept as a window, so the search control's header stays out of every file
+    // that includes this one.
+    wxWindow* m_searchField = nullptr;
 };
 
 // A tab's state beyond its public fields; made and deleted with the tab.

@@ -235,6 +235,25 @@ void wxStowletTab::FilterRemovedItem(int index)
     RefreshObject();
 }
 
+void wxStowletTab::FilterMovedItem(int from, int to)
+{
+    const StowletFilterPattern* pattern = owner ? owner->FilterPattern() : nullptr;
+    if (!pattern)
+        return;
+    if (!m_impl->filter)
+        m_impl->filter = std::make_unique<StowletTabFilter>();
+    if (from >= 0)
+        FilterRemovedItem(from);
+    if (to < 0 || !GetItem(to))
+        return;
+    std::vector<int>& matches = m_impl->filter->matches;
+    auto at = std::lower_bound(matches.begin(), matches.end(), to);
+    for (auto later = at; later != matches.end(); ++later)
+        ++*later;
+    if (pattern->Matches(items[to]->caption))
+        matches.insert(at, to);
+}
+
 int wxStowletTab::ShownNear(int index) const
 {
     const int count = GetItemCount();

@@ -62,7 +62,9 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         for (int i = lo; i <= hi; ++i)
             cells.push_back(from->items[i]->rect);
         from->items.RemoveAt(fromIndex);
+        from->FilterMovedItem(fromIndex, -1);
         from->items.Insert(item, toIndex);
+        from->FilterMovedItem(fromIndex, toIndex);
         for (int i = lo; i <= hi; ++i) {
             from->items[i]->rect = cells[i - lo];
             from->ForgetItemHover(from->items[i]);
@@ -95,6 +97,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         to->ForgetItemHover(item);
         item->rect.Follow(&to->m_impl->cellShift);
         to->items.Insert(item, toIndex);
+        to->FilterMovedItem(-1, toIndex);
         to->FollowMovedSelection(-1, toIndex);
         to->FollowMovedHover(-1, toIndex);
         // One selected item per tab: the new one's former selection gives way (unpainted: the

@@ -15,20 +15,38 @@ static_assert((wxSTOWLET_SEARCH
         == 0,
     "wxSTOWLET_SEARCH clashes with a window style");
 
-wxSearchCtrl* wxStowlet::GetSearchField() const { return m_impl->m_searchField; }
+wxWindow* wxStowlet::GetSearchField() const
+{
+    // Gone when a host destroyed the control's children: then it is no child any more.
+    wxWindow* field = m_impl->m_searchField;
+    return field && GetChildren().Find(field) ? field : nullptr;
+}
+
+namespace {
+
+// The control's field as what it is.
+wxSearchCtrl* FieldOf(const wxStowlet& control)
+{
+    return static_cast<wxSearchCtrl*>(control.GetSearchField());
+}
+
+} // namespace
 
 int wxStowlet::GetSearchFieldHeight() const
 {
-    const wxSearchCtrl* field = m_impl->m_searchField;
+    const wxWindow* field = GetSearchField();
     return field ? field->GetSize().y : 0;
 }
 
 void wxStowlet::PlaceSearchField()
 {
-    wxSearchCtrl* field = m_impl->m_searchField;
+    wxSearchCtrl* field = FieldOf(*this);
     if (!HasFlag(wxSTOWLET_SEARCH)) {
-        if (field)
-            field->Destroy(); // the style was taken away
+        if (field) {
+            // The style was taken away.
+            m_impl->m_searchField = nullptr;
+            field->Destroy();
+        }
         return;
     }
     if (!field) {
@@ -37,9 +55,8 @@ void wxStowlet::PlaceSearchField()
         field = new wxSearchCtrl(
             this, wxID_ANY, GetFilter(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
         field->ShowCancelButton(true);
-        field->Bind(wxEVT_TEXT, &wxStowlet::OnSearchText, this);
-        field->Bind(wxEVT_SEARCH_CANCEL, &wxStowlet::OnSearchText, this);
-        field->Bind(wxEVT_KEY_DOWN, &wxStowlet::OnSearchKey, this);
+        // Its text changes and its keys come up to the control's event table, as command events
+        // and the char hook do.
         m_impl->m_searchField = field;
     }
     const int height = field->GetBestSize().y;
@@ -50,14 +67,18 @@ void wxStowlet::PlaceSearchField()
 void wxStowlet::OnSearchText(wxCommandEvent& event)
 {
     event.Skip();
-    if (wxSearchCtrl* field = m_impl->m_searchField)
+    wxSearchCtrl* field = FieldOf(*this);
+    if (field && event.GetEventObject() == field)
         SetFilter(field->GetValue());
 }
 
 void wxStowlet::OnSearchKey(wxKeyEvent& event)
 {
-    wxSearchCtrl* field = m_impl->m_searchField;
-    if (!field || !HasFlag(wxSTOWLET_KEYBOARD) || event.GetModifiers() != wxMOD_NONE) {
+    // Only the field's keys: the entry itself, or a child of it where the toolkit has one.
+    wxSearchCtrl* field = FieldOf(*this);
+    const wxWindow* from = wxDynamicCast(event.GetEventObject(), wxWindow);
+    const bool fromField = field && from && (from == field || from->GetParent() == field);
+    if (!fromField || !HasFlag(wxSTOWLET_KEYBOARD) || event.GetModifiers() != wxMOD_NONE) {
         event.Skip();
         return;
     }
@@ -88,7 +109,7 @@ void wxStowlet::OnSearchKey(wxKeyEvent& event)
 
 bool wxStowlet::SearchKeyFromPalette(const wxKeyEvent& event, bool typed)
 {
-    wxSearchCtrl* field = m_impl->m_searchField;
+    wxSearchCtrl* field = FieldOf(*this);
     if (!field || !HasFlag(wxSTOWLET_KEYBOARD))
         return false;
     if (typed) {

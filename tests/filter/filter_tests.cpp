@@ -1,5 +1,12 @@
 // Filtering a real control: which items are shown, where, what is hit and selected, what is sent,
 // and how additions, renames, deletions, swaps and moves under a filter are matched at once.
+#include <cctype>
+#include <random>
+#include <sstream>
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/uiaction.h>
 
 #include "fixture.h"
@@ -275,4 +282,178 @@ TEST_F(FilterTest, HostileFilterTextsGiveTheirDocumentedResult)
         ExpectShownCells(ctrl->GetSelectedTab());
     }
     EXPECT_EQ(ctrl->GetMatchCount(), 3); // the last one is "bu" with spaces around
+}
+
+// The highlight's two colours are written only when they are not the defaults, so that a skin
+// keeping them is the file it was before; read back they are set, and a file without them
+// gives the defaults again.
+TEST_F(FilterTest, SkinsHoldTheHighlightOnlyWhenItIsNotTheDefault)
+{
+    const wxString folder = wxFileName::CreateTempFileName("stowlet-filter");
+    wxRemoveFile(folder);
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const wxString plain = folder + "/plain.xml", custom = folder + "/custom.xml";
+    const wxString cwd = wxGetCwd();
+    ASSERT_TRUE(ctrl->SaveSkin(plain));
+    ctrl->SetFilterHighlightColour(wxColour(1, 2, 3));
+    ctrl->SetFilterHighlightTextColour(wxColour(4, 5, 6));
+    ASSERT_TRUE(ctrl->SaveSkin(custom));
+    wxString plainText, customText;
+    wxFile(plain).ReadAll(&plainText);
+    wxFile(custom).ReadAll(&customText);
+    EXPECT_EQ(plainText.Find("FilterHighlight"), wxNOT_FOUND);
+    EXPECT_NE(
+        customText.Find("<FilterHighlightColour Red=\"1\" Green=\"2\" Blue=\"3\"/>"), wxNOT_FOUND);
+    EXPECT_NE(customText.Find("<FilterHighlightTextColour Red=\"4\" Green=\"5\" Blue=\"6\"/>"),
+        wxNOT_FOUND);
+
+    ASSERT_TRUE(ctrl->LoadSkin(plain));
+    EXPECT_EQ(ctrl->GetFilterHighlightColour(), WXSTOWLET_FILTER_HIGHLIGHT_DEFAULT);
+    EXPECT_EQ(ctrl->GetFilterHighlightTextColour(), WXSTOWLET_FILTER_HIGHLIGHT_TEXT_DEFAULT);
+    ASSERT_TRUE(ctrl->LoadSkin(custom));
+    EXPECT_EQ(ctrl->GetFilterHighlightColour(), wxColour(1, 2, 3));
+    EXPECT_EQ(ctrl->GetFilterHighlightTextColour(), wxColour(4, 5, 6));
+    wxSetWorkingDirectory(cwd);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+namespace {
+
+// What the filter should leave, worked out plainly for the ASCII captions the random test
+// makes: contained ignoring case, or every word of the text starting a later word of the
+// caption (words split at spaces).
+bool PlainMatch(const std::string& filter, const std::string& caption)
+{
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    const std::string f = lower(filter), c = lower(caption);
+    const size_t b = f.find_first_not_of(' '), e = f.find_last_not_of(' ');
+    if (b == std::string::npos)
+        return true;
+    const std::string text = f.substr(b, e - b + 1);
+    if (c.find(text) != std::string::npos)
+        return true;
+    std::vector<std::string> words, captionWords;
+    std::istringstream fs(text), cs(c);
+    for (std::string w; fs >> w;)
+        words.push_back(w);
+    for (std::string w; cs >> w;)
+        captionWords.push_back(w);
+    size_t at = 0;
+    for (const std::string& w : words) {
+        while (at < captionWords.size() && captionWords[at].compare(0, w.size(), w) != 0)
+            ++at;
+        if (at == captionWords.size())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+} // namespace
+
+// Random additions, deletions, renames, swaps, moves, scrolling, resizing and new filters on a
+// real control: after every step what is shown is what a plain matcher says, the shown items
+// sit in consecutive cells and are what is hit, the selection is never a hidden item of the open
+// tab, and FILTER_CHANGED carries the counts.
+TEST_F(FilterTest, RandomChangesUnderRandomFiltersKeepTheShownItemsRight)
+{
+    const char* const words[] = { "radio", "button", "box", "list", "menu", "bar", "Tool" };
+    const char* const filters[] = { "bu", "ra bu", "box", "o", "me ba", "t", "li bo", "" };
+    std::mt19937 rng(25);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto caption = [&] {
+        std::string text = words[pick(0, 6)];
+        if (pick(0, 1))
+            text += std::string(" ") + words[pick(0, 6)];
+        return text;
+    };
+    std::string filter;
+    for (int step = 0; step < 400; ++step) {
+        wxStowletTab* tab
+            = ctrl->GetSelectedTab() && pick(0, 3) ? ctrl->GetSelectedTab() : Tab(pick(0, 2));
+        const int count = tab->GetItemCount();
+        std::ostringstream what;
+        const int op = pick(0, 9);
+        if (getenv("STOWLET_TRACE_STEPS"))
+            printf("step %d op %d tab %d count %d\n", step, op, ctrl->GetTabIndex(tab), count);
+        switch (op) {
+        case 0:
+        case 1:
+            what << "add";
+            tab->AddItem(wxStowletItem(caption(), step, -1));
+            break;
+        case 2:
+            what << "delete";
+            tab->DeleteItem(pick(0, count));
+            break;
+        case 3:
+            what << "rename";
+            if (count)
+                tab->items[pick(0, count - 1)]->SetCaption(caption());
+            break;
+        case 4:
+            what << "swap";
+            tab->SwapItems(pick(0, count), pick(0, count));
+            break;
+        case 5:
+            what << "move";
+            ctrl->MoveItem(ctrl->GetTabIndex(tab), pick(0, count), pick(0, 2), pick(0, 5));
+            break;
+        case 6:
+            what << "scroll";
+            tab->ScrollStep(pick(5, 6), true);
+            break;
+        case 7:
+            what << "resize";
+            ctrl->SetSize(160, pick(80, 300));
+            break;
+        default: {
+            filter = filters[pick(0, 7)];
+            what << "filter " << filter;
+            Deliver();
+            recorder.Clear();
+            ctrl->SetFilter(filter);
+            Deliver();
+            int matches = 0, tabs = 0;
+            for (int t = 0; t < 3; ++t) {
+                int inTab = 0;
+                for (int i = 0; i < Tab(t)->GetItemCount(); ++i)
+                    inTab += PlainMatch(filter, Tab(t)->items[i]->caption.ToStdString());
+                matches += inTab;
+                tabs += inTab > 0;
+            }
+            for (const RecordedEvent& e : recorder.events)
+                if (e.type == wxEVT_STOWLET_FILTER_CHANGED) {
+                    EXPECT_EQ(e.index, matches);
+                    EXPECT_EQ(e.secondIndex, tabs);
+                }
+        }
+        }
+        ASSERT_TRUE(RunLoopUntil([&] { return !ctrl->IsAnimating(); }));
+        SCOPED_TRACE(testing::Message() << "step " << step << ": " << what.str());
+        for (int t = 0; t < 3; ++t) {
+            const wxStowletTab* each = Tab(t);
+            for (int i = 0; i < each->GetItemCount(); ++i)
+                ASSERT_EQ(
+                    each->IsItemShown(i), PlainMatch(filter, each->items[i]->caption.ToStdString()))
+                    << "tab " << t << " item " << i << " " << each->items[i]->caption;
+        }
+        const wxStowletTab* open = ctrl->GetSelectedTab();
+        ASSERT_NE(open, nullptr);
+        ExpectShownCells(open);
+        if (open->GetSelectedIndex() >= 0 && open->SlotCount() > 0 && !filter.empty()) {
+            // A selection the filter hides was made before it: it is never drawn or marked.
+            const int selected = open->GetSelectedIndex();
+            if (!open->IsItemShown(selected)) {
+                int first, last;
+                open->GetDrawnSlots(first, last);
+                for (int s = first; s < last; ++s)
+                    EXPECT_NE(open->IndexOfSlot(s), selected);
+            }
+        }
+    }
 }

@@ -33,7 +33,7 @@ protected:
             ctrl->GetWindowStyleFlag() | wxSTOWLET_SEARCH | wxSTOWLET_KEYBOARD);
         ctrl->UpdateLayout();
         ctrl->Refresh();
-        field = ctrl->GetSearchField();
+        field = wxDynamicCast(ctrl->GetSearchField(), wxSearchCtrl);
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(RunLoopUntil([&] { return field->IsShownOnScreen(); }));
         Settle();
@@ -168,7 +168,7 @@ TEST(FilterPicture, WrittenWhenAsked)
     palette->GetTab(1)->Select(true);
     frame->Show();
     ASSERT_TRUE(RunLoopUntil([&] { return palette->IsShownOnScreen(); }));
-    palette->GetSearchField()->SetValue("bu");
+    wxDynamicCast(palette->GetSearchField(), wxSearchCtrl)->SetValue("bu");
     ASSERT_TRUE(RunLoopUntil([&] { return !palette->IsAnimating() && palette->IsFiltered(); }));
     Settle();
     // The whole palette painted once more, as it stands after the slide.

@@ -597,7 +597,8 @@ TEST_F(SheetTest, TypingATabHeightChangesTheControl)
     EXPECT_EQ(changed, std::vector<std::string> { "TabHeight" });
     const wxImage after = RenderControl(control);
     int differing = 0;
-    for (int y = height; y < height + 9; ++y) {
+    const int top = control->GetSearchFieldHeight(); // the first caption starts below the field
+    for (int y = top + height; y < top + height + 9; ++y) {
         for (int x = 0; x < after.GetWidth(); ++x)
             differing += PixelText(before, x, y) != PixelText(after, x, y);
     }

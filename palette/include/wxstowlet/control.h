@@ -21,7 +21,6 @@
 #include "wxstowlet/toolobject.h"
 
 class wxDC;
-class wxSearchCtrl;
 class wxStowlet;
 class wxStowletEvent;
 namespace wxStowletInternal {
@@ -231,8 +230,9 @@ public:
     //@}
 
     // --- search field (wxSTOWLET_SEARCH) -------------------------------------------------------
-    // The field above the captions; null without the style (or before the window is laid out).
-    wxSearchCtrl* GetSearchField() const;
+    // The field above the captions, a wxSearchCtrl (wx/srchctrl.h: wxDynamicCast it to reach
+    // the field's own interface); null without the style (or before the window is laid out).
+    wxWindow* GetSearchField() const;
     int GetSearchFieldHeight() const; // the rows it takes above the captions, 0 without it
 
     // --- hit testing ------------------------------------------------------------------------

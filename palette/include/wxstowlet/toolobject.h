@@ -355,6 +355,9 @@ private:
     // follow, the cells are the caller's.
     bool FilterAddedItem(int index);
     void FilterRemovedItem(int index);
+    // The item at from went to to in items (from -1: one entered at to; to -1: the one at from
+    // left): the matches name the same items again, the moved one matched anew.
+    void FilterMovedItem(int from, int to);
     // The shown item at or after index, else the last shown one before it; -1 for none.
     int ShownNear(int index) const;
     wxSize CellSize() const;

@@ -62,7 +62,6 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         for (int i = lo; i <= hi; ++i)
             cells.push_back(from->items[i]->rect);
         from->items.RemoveAt(fromIndex);
-        from->FilterMovedItem(fromIndex, -1);
         from->items.Insert(item, toIndex);
         from->FilterMovedItem(fromIndex, toIndex);
         for (int i = lo; i <= hi; ++i) {
@@ -82,6 +81,7 @@ bool wxStowlet::MoveItem(int fromTabIndex, int fromIndex, int toTabIndex, int to
         from->FollowMovedSelection(fromIndex, -1);
         from->FollowMovedHover(fromIndex, -1);
         from->items.RemoveAt(fromIndex);
+        from->FilterMovedItem(fromIndex, -1);
         for (int i = fromIndex; i < count - 1; ++i)
             from->items[i]->rect = cells[i - fromIndex];
         from->m_impl->layoutKey.count = std::min(from->m_impl->layoutKey.count, count - 1);

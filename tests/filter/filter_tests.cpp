@@ -377,10 +377,7 @@ TEST_F(FilterTest, RandomChangesUnderRandomFiltersKeepTheShownItemsRight)
             = ctrl->GetSelectedTab() && pick(0, 3) ? ctrl->GetSelectedTab() : Tab(pick(0, 2));
         const int count = tab->GetItemCount();
         std::ostringstream what;
-        const int op = pick(0, 9);
-        if (getenv("STOWLET_TRACE_STEPS"))
-            printf("step %d op %d tab %d count %d\n", step, op, ctrl->GetTabIndex(tab), count);
-        switch (op) {
+        switch (pick(0, 9)) {
         case 0:
         case 1:
             what << "add";

@@ -15,13 +15,15 @@
 #include "wxstowlet/dataobject.h"
 #include "wxstowlet/event.h"
 
-// The style bit must stay clear of the window styles a control is made with.
-static_assert((wxSTOWLET_REORDER
-                  & (wxSTOWLET_KEYBOARD | wxSTOWLET_SEARCH | wxBORDER_MASK | wxWANTS_CHARS
-                      | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxVSCROLL
-                      | wxHSCROLL | wxALWAYS_SHOW_SB | wxTRANSPARENT_WINDOW | wxPOPUP_WINDOW))
-        == 0,
+// The style bits must stay clear of each other and of the window styles a control is made with.
+constexpr long kStowletWindowStyles = wxBORDER_MASK | wxWANTS_CHARS | wxTAB_TRAVERSAL
+    | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxVSCROLL | wxHSCROLL | wxALWAYS_SHOW_SB
+    | wxTRANSPARENT_WINDOW | wxPOPUP_WINDOW;
+static_assert(
+    (wxSTOWLET_REORDER & (wxSTOWLET_KEYBOARD | wxSTOWLET_SEARCH | kStowletWindowStyles)) == 0,
     "wxSTOWLET_REORDER clashes with a window style");
+static_assert((wxSTOWLET_SEARCH & (wxSTOWLET_KEYBOARD | kStowletWindowStyles)) == 0,
+    "wxSTOWLET_SEARCH clashes with a window style");
 
 namespace {
 

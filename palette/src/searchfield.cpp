@@ -7,14 +7,6 @@
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
 
-// The style bits must stay clear of each other and of the window styles a control is made with.
-static_assert((wxSTOWLET_SEARCH
-                  & (wxSTOWLET_KEYBOARD | wxSTOWLET_REORDER | wxBORDER_MASK | wxWANTS_CHARS
-                      | wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN | wxVSCROLL
-                      | wxHSCROLL | wxALWAYS_SHOW_SB | wxTRANSPARENT_WINDOW | wxPOPUP_WINDOW))
-        == 0,
-    "wxSTOWLET_SEARCH clashes with a window style");
-
 wxWindow* wxStowlet::GetSearchField() const
 {
     // Gone when a host destroyed the control's children: then it is no child any more.

@@ -197,13 +197,14 @@ public:
 private:
     // A name in the folder the file system finds at here: a folder (or a link to one) when
     // folders, else anything; empty when there is none.
-    static std::string PickEntry(FuzzedDataProvider& in, const std::string& here, bool folders)
+    std::string PickEntry(FuzzedDataProvider& in, const std::string& here, bool folders) const
     {
         std::vector<std::string> names;
         std::error_code error;
         for (fs::directory_iterator it(here, error), end; !error && it != end;
              it.increment(error)) {
-            if (!folders || fs::is_directory(it->path(), error))
+            // Only what leads into the tree: other processes' folders change under the walk.
+            if ((!folders || fs::is_directory(it->path(), error)) && Inside(it->path().string()))
                 names.push_back(it->path().filename().string());
         }
         std::sort(names.begin(), names.end()); // the order of the listing is not the input's
@@ -237,6 +238,7 @@ struct Slot
     std::string path;
     bool drawn = false; // a picture was loaded
     bool there = false; // something was there at all
+    bool inside = true; // what is there lies in this input's tree (nothing else may change it)
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -317,6 +319,7 @@ int CheckOneInput(FuzzedDataProvider& in)
     for (size_t i = 0; i < slots.size(); ++i) {
         slots[i].drawn = drawn[i];
         slots[i].there = IdentityOf(slots[i].path, slots[i].device, slots[i].inode);
+        slots[i].inside = tree.Inside(slots[i].path);
     }
 
     // The host moves somewhere (maybe through a link, maybe nowhere), then saves elsewhere.
@@ -344,8 +347,8 @@ int CheckOneInput(FuzzedDataProvider& in)
                     savedFolder);
             continue;
         }
-        if (!slot.drawn)
-            continue; // there but refused: no file was drawn
+        if (!slot.drawn || !slot.inside)
+            continue; // there but refused (no file was drawn), or not this input's
         dev_t device;
         ino_t inode;
         if (!IdentityOf(name, device, inode))

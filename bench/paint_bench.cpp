@@ -32,6 +32,19 @@ const char* const kFilterLeft = "heap bytes left after the filter is cleared";
 void MeasureFiltered(Report& report, StowletHost& stowlet, int n, int samples)
 {
     wxStowlet* control = stowlet.control;
+    // One filtered cycle first: what the process keeps from its first filter whatever N is (the
+    // kept text layouts of the highlighted parts, the toolkit's glyphs) is not the filter's.
+    {
+        StowletPointer warm(control);
+        control->SetFilter(kFilterText);
+        stowlet.RepaintFully();
+        warm.MoveToNextItem();
+        warm.WheelStep();
+        warm.Leave();
+        control->SetFilter(wxString());
+        DeliverQueued();
+        stowlet.RepaintFully();
+    }
     const long heapBefore = HeapBytesInUse();
     std::vector<double> sets;
     for (int s = 0; s < std::max(3, samples / 20); ++s) {
@@ -44,7 +57,6 @@ void MeasureFiltered(Report& report, StowletHost& stowlet, int n, int samples)
             DeliverQueued();
         }
     }
-    report.Add(kSection, kSetFilter, kStowlet, n, sets);
     std::vector<double> repaints, motions, wheels;
     StowletPointer pointer(control);
     for (int warm = 0; warm < 20; ++warm) {
@@ -58,13 +70,15 @@ void MeasureFiltered(Report& report, StowletHost& stowlet, int n, int samples)
         wheels.push_back(TimeOnce([&] { pointer.WheelStep(); }));
     }
     pointer.Leave();
+    control->SetFilter(wxString());
+    DeliverQueued();
+    // Read before the figures go into the report, which allocates too.
+    const long left = std::max(0L, HeapBytesInUse() - heapBefore);
+    report.Add(kSection, kSetFilter, kStowlet, n, sets);
     report.Add(kSection, kFilteredRepaint, kStowlet, n, repaints);
     report.Add(kSection, kFilteredMotion, kStowlet, n, motions);
     report.Add(kSection, kFilteredWheel, kStowlet, n, wheels);
-    control->SetFilter(wxString());
-    DeliverQueued();
-    report.Add(kSection, kFilterLeft, kStowlet, n,
-        { double(std::max(0L, HeapBytesInUse() - heapBefore)) }, "count");
+    report.Add(kSection, kFilterLeft, kStowlet, n, { double(left) }, "count");
 }
 
 } // namespace
@@ -139,9 +153,12 @@ void RunPaintBench(Report& report, const Options& options)
         const std::string at = " at N = " + std::to_string(n);
         report.AddLimit(std::string(kSetFilter) + " <= 20 ms" + at,
             report.Find(kSetFilter, kStowlet, n), 0.020);
-        // Nothing kept per item: a bound that 100,000 items of even 4 bytes each would pass.
-        report.AddLimit(std::string(kFilterLeft) + " <= 64 KB" + at,
-            report.Find(kFilterLeft, kStowlet, n), 65536);
+        // Nothing kept per item: a bound that 100,000 items of even 4 bytes each would break.
+        // At the largest N only: the first N also fills the kept text layouts of the captions
+        // drawn (a cache of its own bound, the same at every N).
+        if (n == options.ns.back())
+            report.AddLimit(std::string(kFilterLeft) + " <= 64 KB" + at,
+                report.Find(kFilterLeft, kStowlet, n), 65536);
         report.AddGoal(std::string("repaint <= wxListCtrl repaint") + at,
             report.Find(kRepaint, kStowlet, n), report.Find(kRepaint, kListCtrl, n));
         report.AddGoal(std::string("mouse motion <= wxListCtrl repaint") + at,

@@ -109,21 +109,11 @@ TEST_F(EditorTest, AnItemDroppedInsideThePaletteMovesThereAndSkinsStillLoad)
     wxStowletTab* tab = palette()->GetSelectedTab();
     ASSERT_TRUE(tab && tab->GetItemCount() > 8);
     wxStowletItem* item = tab->GetItem(2);
-    std::atomic<bool> begun { false };
-    auto onBegin = [&](wxStowletEvent& event) {
-        begun = true;
-        event.Skip();
-    };
-    palette()->Bind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
     MarkLog();
     const wxRect cell = item->GetControlRect();
     const wxRect sixth = tab->GetItem(6)->GetControlRect();
-    DragThroughXServer(palette()->ClientToScreen(wxPoint(cell.x + 30, cell.y + cell.height / 2)),
-        palette()->ClientToScreen(wxPoint(sixth.x + 30, sixth.y + 3)),
-        [&] { return begun.load(); });
-    RunLoopUntil([&] { return !palette()->IsDragging(); });
-    Deliver();
-    palette()->Unbind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    ASSERT_TRUE(DragInPalette(
+        wxPoint(cell.x + 30, cell.y + cell.height / 2), wxPoint(sixth.x + 30, sixth.y + 3)));
     EXPECT_EQ(tab->GetItemIndex(item), 5);
     EXPECT_TRUE(frame->m_canvas->GetPlaced().empty());
     const std::vector<std::string> lines = NewLogLines();

@@ -1,10 +1,14 @@
 #include "editorfixture.h"
 
+#include <atomic>
+
 #include <wx/aboutdlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/utils.h>
+
+#include "dragdriver.h"
 
 void EditorTest::SetUp()
 {
@@ -66,6 +70,22 @@ void EditorTest::Deliver()
     DeliverQueuedEvents();
     RunLoopUntil([&] { return !palette()->IsAnimating(); });
     DeliverQueuedEvents();
+}
+
+bool EditorTest::DragInPalette(const wxPoint& start, const wxPoint& end)
+{
+    std::atomic<bool> begun { false };
+    auto onBegin = [&](wxStowletEvent& event) {
+        begun = true;
+        event.Skip();
+    };
+    palette()->Bind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    DragThroughXServer(palette()->ClientToScreen(start), palette()->ClientToScreen(end),
+        [&] { return begun.load(); });
+    RunLoopUntil([&] { return !palette()->IsDragging(); });
+    Deliver();
+    palette()->Unbind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    return begun;
 }
 
 void EditorTest::Press(int id)

@@ -34,6 +34,9 @@ protected:
     bool MenuChecked(int id);
     // Delivers queued notifications and waits until no tab slide is running.
     void Deliver();
+    // Drags the palette's object under start (client coordinates) to end through the X server,
+    // as a user does: waits for BEGIN_DRAG, then for the drag to end; false when none began.
+    bool DragInPalette(const wxPoint& start, const wxPoint& end);
 
     // All log lines, "LOG Messages:" first, without their "\r\n".
     std::vector<std::string> LogLines() const;

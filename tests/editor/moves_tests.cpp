@@ -34,20 +34,10 @@ TEST_F(EditorTest, AnItemMovedByDragIsUndoneAndRedone)
     ASSERT_TRUE(tab && tab->GetItemCount() > 8);
     const std::vector<wxString> before = Captions(tab);
     wxStowletItem* item = tab->GetItem(2);
-    std::atomic<bool> begun { false };
-    auto onBegin = [&](wxStowletEvent& event) {
-        begun = true;
-        event.Skip();
-    };
-    palette()->Bind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
     const wxRect cell = item->GetControlRect();
     const wxRect sixth = tab->GetItem(6)->GetControlRect();
-    DragThroughXServer(palette()->ClientToScreen(wxPoint(cell.x + 30, cell.y + cell.height / 2)),
-        palette()->ClientToScreen(wxPoint(sixth.x + 30, sixth.y + 3)),
-        [&] { return begun.load(); });
-    RunLoopUntil([&] { return !palette()->IsDragging(); });
-    Deliver();
-    palette()->Unbind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    ASSERT_TRUE(DragInPalette(
+        wxPoint(cell.x + 30, cell.y + cell.height / 2), wxPoint(sixth.x + 30, sixth.y + 3)));
     ASSERT_EQ(tab->GetItemIndex(item), 5);
     const std::vector<wxString> moved = Captions(tab);
     EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_UNDO)->GetItemLabelText(), "Undo Move item");
@@ -127,27 +117,16 @@ TEST_F(EditorTest, TooltipsCloseOnATabChangeAndWhenADragStarts)
     // Over another item the tooltip comes back; a drag of it closes it.
     sim.MouseMove(pointAt(other, 3));
     ASSERT_TRUE(RunLoopUntil([&] { return !palette()->GetToolTipText().empty(); }));
-    std::atomic<bool> begun { false };
     wxString tipAtEnd = "(no end)";
-    auto onBegin = [&](wxStowletEvent& event) {
-        begun = true;
-        event.Skip();
-    };
     auto onEnd = [&](wxStowletEvent& event) {
         tipAtEnd = palette()->GetToolTipText();
         event.Skip();
     };
-    palette()->Bind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
     palette()->Bind(wxEVT_STOWLET_END_DRAG, onEnd);
     const wxRect first = other->GetItem(0)->GetControlRect();
-    DragThroughXServer(pointAt(other, 3),
-        palette()->ClientToScreen(wxPoint(first.x + 20, first.y + 2)),
-        [&] { return begun.load(); });
-    RunLoopUntil([&] { return !palette()->IsDragging(); });
-    Deliver();
-    palette()->Unbind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);
+    EXPECT_TRUE(DragInPalette(
+        palette()->ScreenToClient(pointAt(other, 3)), wxPoint(first.x + 20, first.y + 2)));
     palette()->Unbind(wxEVT_STOWLET_END_DRAG, onEnd);
-    EXPECT_TRUE(begun);
     EXPECT_EQ(tipAtEnd, "");
 }
 

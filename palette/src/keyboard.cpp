@@ -201,3 +201,16 @@ bool wxStowlet::AcceptsFocusFromKeyboard() const
     // Without the style no key has a meaning here, and the focus would only disappear into it.
     return HasFlag(wxSTOWLET_KEYBOARD) && wxControl::AcceptsFocusFromKeyboard();
 }
+
+void wxStowlet::SetWindowStyleFlag(long style)
+{
+    const bool hadKeyboard = HasFlag(wxSTOWLET_KEYBOARD);
+    wxControl::SetWindowStyleFlag(style);
+    if (HasFlag(wxSTOWLET_KEYBOARD) == hadKeyboard)
+        return;
+    // The parent's list of the windows Tab visits was made from AcceptsFocusFromKeyboard when
+    // this one was added; a move in the tab order, even onto its own place, has it made again.
+    if (GetParent() && !IsTopLevel())
+        MoveAfterInTabOrder(this);
+    Refresh(); // the focus mark comes or goes
+}

@@ -1,7 +1,8 @@
 // Keyboard focus beside the toolkit's own controls, through the X server: in a panel with a list
 // box, a list control and a tree, Tab passes a palette without wxSTOWLET_KEYBOARD by
 // (no key has a meaning there) and stops at one with the style, in both directions; a click
-// gives either palette the focus, as it gives the list box and the list control theirs.
+// gives either palette the focus, as it gives the list box and the list control theirs. The style
+// set or cleared later counts as the one given at creation.
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -84,6 +85,24 @@ TEST_F(FocusBesideToolkit, TabStopsOnlyAtAPaletteWithTheKeyboardStyle)
     EXPECT_TRUE(TabTo(listBox, true));
     EXPECT_FALSE(plain->AcceptsFocusFromKeyboard());
     EXPECT_TRUE(keyboard->AcceptsFocusFromKeyboard());
+}
+
+// The style set and cleared after creation: Tab follows the style the palettes have now, not
+// the one they were made with.
+TEST_F(FocusBesideToolkit, TabFollowsTheKeyboardStyleChangedAfterCreation)
+{
+    plain->SetWindowStyleFlag(plain->GetWindowStyleFlag() | wxSTOWLET_KEYBOARD);
+    keyboard->SetWindowStyleFlag(keyboard->GetWindowStyleFlag() & ~wxSTOWLET_KEYBOARD);
+    Settle(); // the panel makes its list of windows Tab visits again when idle
+    ASSERT_TRUE(ClickInto(listBox));
+    EXPECT_TRUE(TabTo(plain)) << "stops at the palette given the style";
+    EXPECT_TRUE(TabTo(listCtrl));
+    EXPECT_TRUE(TabTo(tree)) << "passes the one that lost it by";
+    EXPECT_TRUE(TabTo(listCtrl, true));
+    EXPECT_TRUE(TabTo(plain, true));
+    EXPECT_TRUE(plain->AcceptsFocusFromKeyboard());
+    EXPECT_FALSE(keyboard->AcceptsFocusFromKeyboard());
+    EXPECT_TRUE(ClickInto(keyboard)) << "a click still gives it the focus";
 }
 
 TEST_F(FocusBesideToolkit, AClickGivesEitherPaletteTheFocusAsItGivesTheListsTheirs)

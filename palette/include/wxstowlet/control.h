@@ -197,6 +197,9 @@ public:
     // Tab reaches the control only with wxSTOWLET_KEYBOARD, the style that gives keys a meaning;
     // a click gives it the focus either way.
     bool AcceptsFocusFromKeyboard() const override;
+    // Setting or clearing wxSTOWLET_KEYBOARD after creation makes Tab stop at the control or pass
+    // it by from then on, as the style given at creation does.
+    void SetWindowStyleFlag(long style) override;
 
     // --- filter ----------------------------------------------------------------------------
     // Shows only the items whose caption matches text: contains it, ignoring case and accents

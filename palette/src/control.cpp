@@ -110,7 +110,13 @@ void wxStowlet::FinishCreation()
     CreateParts();
     // The window's own attributes, fixed at their current values: without them every paint DC
     // (and every GetBackgroundColour) asks the toolkit's style machinery for the defaults again.
-    SetOwnFont(GetFont());
+    // The font as SetOwnFont would fix it, without handing it to the toolkit's widget again
+    // (the same font): that asks the toolkit to lay the parent out, and a frame then sends a
+    // size event and stretches the new control, its only child, over its client area.
+    const wxFont font = GetFont();
+    m_font = font;
+    m_hasFont = font.IsOk();
+    m_inheritFont = false;
     SetOwnForegroundColour(GetForegroundColour());
     SetOwnBackgroundColour(GetBackgroundColour());
     m_impl->m_systemLook.Start(*this); // the colours at their defaults follow the system

@@ -335,3 +335,42 @@ TEST_F(GenericWindow, SizesAndPositions)
 }
 
 } // namespace
+
+namespace {
+
+// Made as a frame's only child, the control sends the frame no size event, as a plain window
+// does not: the frame does not stretch it, it keeps the size it was made with and then the
+// client size it is given.
+TEST(GenericWindowAlone, CreationSendsTheParentNoSizeEvent)
+{
+    for (Kind kind : { Kind::Plain, Kind::Control }) {
+        SCOPED_TRACE(Name(kind));
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "alone", wxPoint(20, 20), wxSize(300, 400));
+        frame->Show();
+        RunLoopUntil([&] { return frame->IsShownOnScreen(); });
+        Settle();
+        int frameSizes = 0;
+        frame->Bind(wxEVT_SIZE, [&](wxSizeEvent& event) {
+            ++frameSizes;
+            event.Skip();
+        });
+        wxWindow* window = kind == Kind::Plain
+            ? new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(160, 300))
+            : new wxStowlet(frame, wxID_ANY, wxPoint(0, 0), wxSize(160, 300));
+        RunLoopUntil([&] { return window->IsShownOnScreen(); });
+        // Whatever the toolkit still had to deliver about the new window.
+        for (int i = 0; i < 10; ++i) {
+            Settle();
+            wxMilliSleep(5);
+        }
+        EXPECT_EQ(frameSizes, 0);
+        EXPECT_EQ(window->GetSize(), wxSize(160, 300));
+        window->SetClientSize(50, 40);
+        Settle();
+        EXPECT_EQ(window->GetClientSize(), wxSize(50, 40));
+        DestroyNow(frame);
+        DeliverQueuedEvents();
+    }
+}
+
+} // namespace

@@ -301,3 +301,36 @@ TEST_F(SheetTruthTest, AColourRowOffersTheSystemColoursWhichTheControlThenFollow
     EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "");
     EXPECT_EQ(palette()->GetItemHoverColour(), wxColour(1, 2, 3));
 }
+
+// A row whose colour follows a system colour shows its name, also one whose value equals a named
+// colour ("System: Window" is white in a light theme); undo and redo bring the name back with
+// the value, and a row that no longer follows shows no system name.
+TEST_F(SheetTruthTest, AColourRowShowsTheSystemColourItFollowsThroughUndoAndRedo)
+{
+    auto* row = dynamic_cast<StrictColourProperty*>(Row("ItemHoverColour"));
+    ASSERT_NE(row, nullptr);
+    for (const char* name : { "Window", "Highlight" }) {
+        SCOPED_TRACE(name);
+        const wxString label = wxString("System: ") + name;
+        wxVariant value;
+        ASSERT_TRUE(row->IntToValue(value, row->GetChoices().Index(label)));
+        Edit("ItemHoverColour", value);
+        EXPECT_EQ(row->GetValueAsString(), label);
+    }
+    Edit("ItemHoverColour", WXVARIANT(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
+    EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "");
+    EXPECT_FALSE(row->GetValueAsString().StartsWith("System:")) << row->GetValueAsString();
+
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "Highlight");
+    EXPECT_EQ(row->GetValueAsString(), "System: Highlight");
+    ChooseMenu(wxID_UNDO);
+    EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "Window");
+    EXPECT_EQ(row->GetValueAsString(), "System: Window");
+    ChooseMenu(wxID_REDO);
+    EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "Highlight");
+    EXPECT_EQ(row->GetValueAsString(), "System: Highlight");
+    ChooseMenu(wxID_REDO);
+    EXPECT_EQ(palette()->GetSystemColour("ItemHoverColour"), "");
+    EXPECT_FALSE(row->GetValueAsString().StartsWith("System:")) << row->GetValueAsString();
+}

@@ -60,6 +60,57 @@ wxString StrictColourProperty::TakePickedSystemColour() const
     return picked;
 }
 
+void StrictColourProperty::ShowFollowing(const wxString& systemColour)
+{
+    // Its position among the names is its place among the list's system entries.
+    m_following = systemColour.empty() ? -1 : wxStowlet::GetSystemColourNames().Index(systemColour);
+}
+
+int StrictColourProperty::ShownEntry(const wxColour& colour) const
+{
+    if (!m_choices.IsOk() || !colour.IsOk())
+        return wxNOT_FOUND;
+    if (m_following >= 0 && colour == wxSystemSettings::GetColour(wxSystemColour(m_following)))
+        return m_choices.Index(m_firstSystem + m_following);
+    for (unsigned int i = 0; i < m_choices.GetCount(); ++i) {
+        const int value = m_choices.GetValue(i);
+        if (int(i) != GetCustomColourIndex() && !IsSystemValue(value)
+            && colour == wxColourProperty::GetColour(value))
+            return int(i);
+    }
+    return wxNOT_FOUND;
+}
+
+void StrictColourProperty::OnSetValue()
+{
+    wxColourProperty::OnSetValue();
+    // The toolkit shows the first entry of the value's colour, which may be a system colour the
+    // control does not follow.
+    if (m_value.GetType() != "wxColour")
+        return;
+    wxColour colour;
+    colour << m_value;
+    const int entry = ShownEntry(colour);
+    SetIndex(entry != wxNOT_FOUND ? entry : GetCustomColourIndex());
+}
+
+wxString StrictColourProperty::ValueToString(wxVariant& value, int argFlags) const
+{
+    if (value.GetType() != "wxColour")
+        return wxColourProperty::ValueToString(value, argFlags);
+    wxColour colour;
+    colour << value;
+    const int entry = ShownEntry(colour);
+    if (entry != wxNOT_FOUND)
+        return m_choices.GetLabel(entry);
+    const wxString text = wxColourProperty::ValueToString(value, argFlags);
+    const int shown = m_choices.Index(text);
+    // A system entry the value only equals: its channels instead.
+    return shown != wxNOT_FOUND && IsSystemValue(m_choices.GetValue(shown))
+        ? ColourToString(colour, wxNOT_FOUND, argFlags)
+        : text;
+}
+
 bool StrictColourProperty::IntToValue(wxVariant& variant, int number, int argFlags) const
 {
     m_picked.clear();

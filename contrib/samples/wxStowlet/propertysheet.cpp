@@ -332,6 +332,8 @@ void FillRow(
     wxPropertyGrid* grid, wxPGProperty* row, const Setting& setting, const wxStowlet& control)
 {
     const wxVariant value = setting.get(control);
+    if (auto* colourRow = dynamic_cast<StrictColourProperty*>(row))
+        colourRow->ShowFollowing(control.GetSystemColour(setting.name));
     // The row offers only "List" and "Thumbnails"; any other style shows as no choice.
     if (setting.kind == Kind::Style && value.GetLong() != 0 && value.GetLong() != 1)
         grid->SetPropertyValueUnspecified(row);
@@ -362,8 +364,11 @@ bool AnySkinBitmapsUsed(const wxStowlet& control)
 SkinState CaptureSkin(const wxStowlet& control)
 {
     SkinState state;
-    for (const Setting& setting : kSettings)
+    for (const Setting& setting : kSettings) {
         state.settings.push_back(setting.get(control));
+        state.systemColours.push_back(
+            setting.kind == Kind::Colour ? control.GetSystemColour(setting.name) : wxString());
+    }
     control.GetTabIcons(state.tabIcons, state.tabIconWidth, state.tabIconHeight);
     control.GetItemIcons(state.itemIcons, state.itemIconWidth, state.itemIconHeight);
     state.folder = wxGetCwd();
@@ -387,6 +392,11 @@ void ApplySkin(wxStowlet& control, const SkinState& state)
         wxSetWorkingDirectory(state.folder);
     for (size_t i = 0; i < state.settings.size(); ++i)
         kSettings[i].apply(control, state.settings[i]);
+    // The values above hold; a colour that followed a system colour by name follows it again.
+    for (size_t i = 0; i < state.systemColours.size() && i < std::size(kSettings); ++i) {
+        if (!state.systemColours[i].empty())
+            control.SetSystemColour(kSettings[i].name, state.systemColours[i]);
+    }
     control.SetTabIcons(state.tabIcons, state.tabIconWidth, state.tabIconHeight, true);
     control.SetItemIcons(state.itemIcons, state.itemIconWidth, state.itemIconHeight, true);
     control.UpdateLayout();
@@ -552,6 +562,7 @@ void StowletTestFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
         const wxString picked = colourRow->TakePickedSystemColour();
         if (!picked.empty())
             m_palette->SetSystemColour(setting->name, picked);
+        FillRow(m_propertyGrid, row, *setting, *m_palette); // the name it follows, or none
     }
     RecordSkinChange(setting->name, before);
 }

@@ -14,6 +14,8 @@ class wxStowlet;
 struct SkinState
 {
     std::vector<wxVariant> settings; // one value per row of the property sheet's table
+    // One per row too: the system colour a colour row follows by name, empty for none.
+    std::vector<wxString> systemColours;
     wxString tabIcons, itemIcons;
     int tabIconWidth = 0, tabIconHeight = 0, itemIconWidth = 0, itemIconHeight = 0;
     wxString folder; // the working directory when the snapshot was taken

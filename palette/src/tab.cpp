@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include "controlimpl.h"
+#include "filter.h"
 #include "trace.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/event.h"
@@ -15,8 +16,11 @@ int wxStowletTab::AddItem(wxStowletItem item)
     wxStowlet* control = owner;
     const bool open = control->GetSelectedTab() == this;
     // Frozen, the open tab's scroll into view waits for Thaw (or the next read of its cells);
-    // every add would redo it anyway.
-    const bool defer = open && control->IsFrozen();
+    // every add would redo it anyway. An item the filter hides is not scrolled to: nothing to
+    // defer, and the other tabs keep the layout an add while not frozen leaves them.
+    const wxStowletInternal::StowletFilterPattern* pattern = control->FilterPattern();
+    const bool hidden = pattern && !pattern->Matches(item.caption);
+    const bool defer = open && control->IsFrozen() && !hidden;
     // Deferring since an earlier add into this tab: nothing was changed since, or the change
     // passed the gate and so ended the deferral (an edit, too, starts only through EditCaption,
     // which passes it), so none of this needs doing again.

@@ -1,7 +1,7 @@
 // The control against the literal step-by-step model: the same random sequences of operations
 // (tabs and items added, deleted, swapped and selected, scrolling, resizing, style and height
-// changes, freezing) on both, with the full geometry and the hit test compared after every step
-// and the notifications compared at every delivery.
+// changes, freezing, filters and renames) on both, with the full geometry of what is shown and
+// the hit test compared after every step and the notifications compared at every delivery.
 #include <random>
 #include <sstream>
 
@@ -17,6 +17,7 @@ protected:
 
     int sizeEvents = 0, handledSizeEvents = 0;
     bool withMoves = false; // MoveItem and MoveTab among the operations
+    bool withFilters = false; // filters set and cleared, items renamed, captions made of words
 
 private:
     // One random operation on both; returns a description for failure messages.
@@ -37,6 +38,16 @@ private:
 int Pick(std::mt19937& rng, int lo, int hi) // inclusive
 {
     return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+// Captions of words the filters find in part: case humps, a hyphen, folded accents.
+wxString FilterCaption(std::mt19937& rng)
+{
+    static const char* const captions[] = { "Radio button", "Check box", "RadioMenuItem",
+        "\xc3\x89"
+        "cole",
+        "Tool-bar button", "Label", "Menu bar", "Group box", "Text", "Bu" };
+    return wxString::FromUTF8(captions[Pick(rng, 0, 9)]);
 }
 
 void EquivalenceTest::StopRealTimer()
@@ -74,6 +85,25 @@ std::string EquivalenceTest::Step(std::mt19937& rng)
     const int i = Pick(rng, -1, itemCount);
     const int j = Pick(rng, -1, itemCount);
 
+    if (withFilters && Pick(rng, 0, 9) == 0) {
+        static const char* const filters[]
+            = { "bu", "ra bu", "box", "o", "ECOLE", "me it", "tool-bar", "  x ", "zz", "" };
+        const wxString filter = wxString::FromUTF8(filters[Pick(rng, 0, 9)]);
+        what << "SetFilter '" << filter << "'";
+        ctrl->SetFilter(filter);
+        ref->SetFilter(filter);
+        StopRealTimer();
+        return what.str();
+    }
+    if (withFilters && tab && itemCount > 0 && Pick(rng, 0, 9) == 0) {
+        const int k = Pick(rng, 0, itemCount - 1);
+        const wxString caption = FilterCaption(rng);
+        what << "Rename item " << k << " of tab " << t << " to " << caption;
+        tab->GetItem(k)->SetCaption(caption);
+        ref->RenameItem(rtab, k, caption);
+        StopRealTimer();
+        return what.str();
+    }
     if (withMoves && tab && Pick(rng, 0, 5) == 0) {
         if (Pick(rng, 0, 3) == 0) {
             const int k = Pick(rng, -1, tabCount);
@@ -97,8 +127,9 @@ std::string EquivalenceTest::Step(std::mt19937& rng)
         EXPECT_EQ(ctrl->AddTab(new wxStowletTab(caption, id)), ref->AddTab(id, caption));
     } else if (op < 42) {
         const int id = nextId++;
-        const wxString caption = wxString::Format("I%d", id);
-        what << "AddItem " << id << " to tab " << t;
+        const wxString caption
+            = withFilters ? FilterCaption(rng) : wxString(wxString::Format("I%d", id));
+        what << "AddItem " << id << " (" << caption << ") to tab " << t;
         EXPECT_EQ(tab->AddItem(wxStowletItem(caption, id)), ref->AddItem(rtab, id, caption));
     } else if (op < 45) {
         const int k = Pick(rng, -1, tabCount);
@@ -198,6 +229,9 @@ std::string EquivalenceTest::Step(std::mt19937& rng)
 void EquivalenceTest::CompareState()
 {
     ASSERT_EQ(ctrl->GetTabCount(), int(ref->tabs.size()));
+    EXPECT_EQ(ctrl->GetFilter(), ref->filter);
+    EXPECT_EQ(ctrl->GetMatchCount(), ref->MatchCount());
+    EXPECT_EQ(ctrl->GetMatchingTabCount(), ref->MatchingTabCount());
     EXPECT_EQ(ctrl->GetTabIndex(ctrl->GetSelectedTab()), ref->IndexOf(ref->selectedTab));
     EXPECT_EQ(ctrl->GetTabIndex(ctrl->previousTab), ref->IndexOf(ref->previousTab));
     EXPECT_EQ(realAnimating, ref->timerRunning);
@@ -224,11 +258,22 @@ void EquivalenceTest::CompareState()
             const reference::Item* ritem = rtab->items[i];
             ASSERT_EQ(item->GetId(), ritem->id) << "item " << i;
             EXPECT_EQ(item->selected, ritem->selected) << "item " << i;
-            ASSERT_EQ(item->rect, ritem->rect) << "item " << i;
+            // A hidden item has no cell: only what is shown is drawn.
+            ASSERT_EQ(tab->IsItemShown(i), ref->Shown(rtab, i)) << "item " << i;
+            if (ref->Shown(rtab, i)) {
+                ASSERT_EQ(item->rect, ritem->rect) << "item " << i;
+            }
         }
         int first = tab->firstVisible, last = tab->lastVisible;
-        if (frozen)
+        if (frozen) {
             tab->GetVisibleRange(first, last);
+            // Brought up to date by the accessor, the fields count shown items as the model's
+            // pair does; the accessor names the items in those places.
+            if (ref->Filtered()) {
+                first = tab->firstVisible;
+                last = tab->lastVisible;
+            }
+        }
         EXPECT_EQ(first, rtab->firstVisible);
         EXPECT_EQ(last, rtab->lastVisible);
     }
@@ -364,6 +409,17 @@ TEST_F(EquivalenceTest, RandomSequencesWithMovesMatchTheModel)
 {
     withMoves = true;
     for (unsigned seed = 101; seed <= 130 && !HasFailure(); ++seed)
+        Run(seed, 250);
+}
+
+// Under filters set, changed and cleared: only the matches take cells, are hit and scrolled
+// to; a tab without one stays closed; the first match of the tab that opens is selected; the
+// counts and FILTER_CHANGED follow. Additions, renames, deletions, swaps, moves and selections
+// are made while filtered.
+TEST_F(EquivalenceTest, RandomSequencesUnderFiltersMatchTheModel)
+{
+    withMoves = withFilters = true;
+    for (unsigned seed = 201; seed <= 230 && !HasFailure(); ++seed)
         Run(seed, 250);
 }
 

@@ -25,7 +25,7 @@ void Model::SelectItem(Item* item, bool select)
 
 void Model::SelectTab(Tab* tab, bool select)
 {
-    if (select == tab->selected)
+    if (select == tab->selected || (select && HidesTab(tab)))
         return;
     tab->selected = select;
     if (select && selectedTab != tab) {
@@ -67,6 +67,8 @@ Model::Hit Model::HitTest(const wxPoint& p) const
     if (top >= bottom || client.width <= 0 || !area.Contains(p))
         return { wxSTOWLET_HITTEST_ONBACKGROUND, -1, -1 };
     for (size_t i = 0; i < selectedTab->items.size(); ++i) {
+        if (!Shown(selectedTab, int(i)))
+            continue;
         wxRect cell = selectedTab->items[i]->rect;
         cell.Offset(client.x, client.y);
         if (cell.Contains(p))
@@ -156,6 +158,11 @@ int Model::AddItem(Tab* tab, int id, const wxString& caption)
     tab->items.push_back(item);
     const int n = int(tab->items.size()) - 1;
     Send("ITEM_ADDED", tab, item);
+    if (!Shown(tab, n)) {
+        if (!selectedTab)
+            SelectTab(tab, true);
+        return n;
+    }
     if (tab->items.size() == 1 && showSelectionAlways) {
         SelectItem(item, true);
         tab->selectedIndex = 0;
@@ -182,7 +189,7 @@ void Model::UpdateNewItem(Tab* tab, int index)
     const wxSize size = CellSize(tab);
     SelectItem(item, true);
     item->rect.SetSize(size);
-    item->rect.SetPosition(CellPosition(tab, index));
+    item->rect.SetPosition(CellPosition(tab, SlotOf(tab, index)));
     if (tab->clientRect.width > 0 && tab->clientRect.height > 0) {
         EnsureVisible(tab, index);
         UpdateVisibleRange(tab);
@@ -196,6 +203,7 @@ bool Model::DeleteItem(Tab* tab, int index)
         return false;
     Item* item = tab->items[index];
     wxRect vacated = item->rect;
+    const int vacatedSlot = SlotOf(tab, index);
     if (index == tab->selectedIndex)
         tab->selectedIndex = -1;
     if (tab->hoverIndex == index)
@@ -205,21 +213,26 @@ bool Model::DeleteItem(Tab* tab, int index)
     item->alive = false;
     tab->items.erase(tab->items.begin() + index);
     Send("ITEM_DELETED", tab, nullptr, index);
-    for (int i = index; i < int(tab->items.size()); ++i) {
-        const wxRect own = tab->items[i]->rect;
-        tab->items[i]->rect = vacated;
+    // Each later shown item steps into its predecessor's cell; a hidden one leaves no cell.
+    const std::vector<Item*> slots = Slots(tab);
+    for (int s = std::max(vacatedSlot, 0); vacatedSlot >= 0 && s < int(slots.size()); ++s) {
+        const wxRect own = slots[s]->rect;
+        slots[s]->rect = vacated;
         vacated = own;
+    }
+    if (Filtered() && tab->selectedIndex > index)
+        --tab->selectedIndex;
+    for (int i = index; !Filtered() && i < int(tab->items.size()); ++i)
         if (tab->items[i]->selected)
             tab->selectedIndex = i;
-    }
     const int remaining = int(tab->items.size());
     tab->firstVisible = 0;
-    tab->lastVisible = remaining;
+    tab->lastVisible = int(slots.size());
     if (remaining == 0) {
         tab->selectedIndex = tab->firstVisible = tab->lastVisible = -1;
     } else if (showSelectionAlways) {
-        const int candidate = index < remaining ? index : index - 1;
-        if (tab->selectedIndex < 0 || tab->selectedIndex >= remaining) {
+        const int candidate = ShownNear(tab, index);
+        if (candidate >= 0 && (tab->selectedIndex < 0 || tab->selectedIndex >= remaining)) {
             tab->selectedIndex = candidate;
             SelectItem(tab->items[candidate], true);
         }
@@ -239,9 +252,12 @@ bool Model::SwapItems(Tab* tab, int index1, int index2)
         return false;
     std::swap(a->rect, b->rect);
     a->hover = b->hover = false;
+    const bool shown1 = Shown(tab, index1), shown2 = Shown(tab, index2);
     const Item contents = *a;
     *a = *b;
     *b = contents;
+    if (shown1 != shown2)
+        Refilter(tab);
     if (tab->selectedIndex == index1)
         tab->selectedIndex = index2;
     else if (tab->selectedIndex == index2)
@@ -276,6 +292,8 @@ bool Model::MoveItem(int fromTab, int fromIndex, int toTab, int toIndex)
                 from->selectedIndex = i;
         }
         UpdateVisibleRange(from);
+        if (Filtered())
+            Refilter(from);
         Send("ITEM_MOVED", to, item, toIndex, fromIndex);
         events.back().fromTab = fromTab;
         return true;
@@ -297,7 +315,8 @@ bool Model::MoveItem(int fromTab, int fromIndex, int toTab, int toIndex)
     // The insertion: a new cell after the last, then each item from toIndex on steps into its
     // successor's.
     const int n = int(to->items.size());
-    wxRect cell(CellPosition(to, n), CellSize(to));
+    // (While filtered the shown items are placed again below.)
+    wxRect cell(CellPosition(to, Filtered() ? int(Slots(to).size()) : n), CellSize(to));
     to->items.insert(to->items.begin() + toIndex, item);
     for (int i = n; i > toIndex; --i)
         std::swap(to->items[i]->rect, cell);
@@ -316,11 +335,14 @@ bool Model::MoveItem(int fromTab, int fromIndex, int toTab, int toIndex)
     }
     UpdateVisibleRange(from);
     UpdateVisibleRange(to);
+    if (Filtered()) {
+        Refilter(from);
+        Refilter(to);
+    }
     Send("ITEM_MOVED", to, item, toIndex, fromIndex);
     events.back().fromTab = fromTab;
-    const int remaining = int(from->items.size());
-    if (wasSelected && item->selected && remaining > 0 && showSelectionAlways) {
-        const int candidate = std::min(fromIndex, remaining - 1);
+    const int candidate = ShownNear(from, fromIndex);
+    if (wasSelected && item->selected && candidate >= 0 && showSelectionAlways) {
         from->selectedIndex = candidate;
         SelectItem(from->items[candidate], true);
         EnsureVisible(from, candidate);
@@ -358,9 +380,10 @@ wxSize Model::CellSize(const Tab* tab) const
 
 wxPoint Model::CellPosition(const Tab* tab, int index) const
 {
-    if (index == 0)
+    if (index <= 0) // the first cell; a hidden item's too
         return NormalStyle(tab) == 0 ? wxPoint(0, 1) : wxPoint(4, 2);
-    const wxRect& prev = tab->items[index - 1]->rect;
+    const wxRect& prev
+        = (Filtered() ? Slots(tab)[size_t(index) - 1] : tab->items[size_t(index) - 1])->rect;
     if (NormalStyle(tab) != 2)
         return wxPoint(prev.x, prev.y + IH);
     const wxSize cell = CellSize(tab);
@@ -428,27 +451,32 @@ void Model::UpdateLayout()
 
 void Model::RelayoutItems(Tab* tab, bool positions, bool sizes)
 {
-    for (size_t i = 0; i < tab->items.size(); ++i) {
+    const std::vector<Item*> slots = Slots(tab);
+    for (size_t s = 0; s < slots.size(); ++s) {
         if (positions)
-            tab->items[i]->rect.SetPosition(CellPosition(tab, int(i)));
+            slots[s]->rect.SetPosition(CellPosition(tab, int(s)));
         if (sizes)
-            tab->items[i]->rect.SetSize(CellSize(tab));
+            slots[s]->rect.SetSize(CellSize(tab));
     }
+    if (positions)
+        tab->scroll = 0;
     UpdateVisibleRange(tab);
 }
 
 void Model::UpdateVisibleRange(Tab* tab)
 {
-    const int count = int(tab->items.size());
+    // While filtered the two count shown items.
+    const std::vector<Item*> slots = Slots(tab);
+    const int count = int(slots.size());
     tab->firstVisible = 0;
     tab->lastVisible = count;
     for (int i = 0; i < count; ++i)
-        if (tab->items[i]->rect.y >= 0) {
+        if (slots[i]->rect.y >= 0) {
             tab->firstVisible = i;
             break;
         }
     for (int i = 0; i < count; ++i) {
-        const wxRect& r = tab->items[i]->rect;
+        const wxRect& r = slots[i]->rect;
         if (r.y + r.height >= tab->clientRect.height - 1) {
             tab->lastVisible = i;
             break;
@@ -458,12 +486,13 @@ void Model::UpdateVisibleRange(Tab* tab)
 
 bool Model::CanScroll(const Tab* tab, int direction) const
 {
-    if (tab->items.empty() || IS + IH <= 0)
+    const std::vector<Item*> slots = Slots(tab);
+    if (slots.empty() || IS + IH <= 0)
         return false;
     if (direction == 5)
-        return tab->items.front()->rect.y - IS < 0;
+        return slots.front()->rect.y - IS < 0;
     if (direction == 6) {
-        const wxRect& last = tab->items.back()->rect;
+        const wxRect& last = slots.back()->rect;
         return last.y + last.height + IS - 1 > tab->clientRect.height;
     }
     return false;
@@ -473,6 +502,7 @@ void Model::ScrollItems(Tab* tab, int dy)
 {
     for (Item* item : tab->items)
         item->rect.y += dy;
+    tab->scroll += dy;
     UpdateVisibleRange(tab);
 }
 
@@ -486,7 +516,7 @@ bool Model::ScrollStep(Tab* tab, int direction)
 
 bool Model::EnsureVisible(Tab* tab, int index)
 {
-    if (index < 0 || index >= int(tab->items.size()))
+    if (index < 0 || index >= int(tab->items.size()) || !Shown(tab, index))
         return false;
     Item* item = tab->items[index];
     const int height = tab->clientRect.height;
@@ -506,7 +536,8 @@ void Model::EnsureItemVisible(Tab* tab, int index)
         return;
     UpdateLayout();
     UpdateVisibleRange(tab);
-    if (index < 0 || (tab->firstVisible <= index && index <= tab->lastVisible))
+    const int slot = SlotOf(tab, index);
+    if (slot < 0 || (tab->firstVisible <= slot && slot <= tab->lastVisible))
         return;
     Item* item = tab->items[index];
     if (item->rect.y < IS) {

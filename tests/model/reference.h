@@ -36,6 +36,7 @@ struct Tab
     std::vector<Item*> items;
     int hoverIndex = -1, selectedIndex = -1, firstVisible = -1, lastVisible = -1;
     int style = 0;
+    int scroll = 0; // how far the items were scrolled since they were last laid out from the top
     bool selected = false;
     bool deletable = true;
     bool alive = true;
@@ -105,6 +106,22 @@ public:
     void SetItemHeight(int value);
     void SetItemSpacing(int value);
 
+    // The filter, by its own plain rule: a caption matches when, both folded (ASCII case and
+    // the few accented Latin letters the tests use), it contains the text (spaces around it left
+    // out), or when the text's words start the caption's words in order. While a filter is set
+    // only matching items take cells, are hit and scrolled to; a tab without one is closed.
+    void SetFilter(const wxString& text);
+    void RenameItem(Tab* tab, int index, const wxString& caption);
+    bool Filtered() const { return !pattern.empty(); }
+    bool Matches(const wxString& caption) const;
+    std::vector<Item*> Slots(const Tab* tab) const; // the shown items, in order
+    static int IndexOfItem(const Tab* tab, const Item* item); // -1 when absent
+    bool Shown(const Tab* tab, int index) const;
+    bool HidesTab(const Tab* tab) const { return tab && Filtered() && Slots(tab).empty(); }
+    int MatchCount() const;
+    int MatchingTabCount() const;
+    wxString filter;
+
     // What lies under a point, by the literal rules: outside the window nothing; the open tab's
     // buttons; the first caption containing it; in the open tab's item area (its clientRect
     // below the caption's last row) the first item whose cell contains it, else the open
@@ -126,6 +143,12 @@ private:
     wxSize CellSize(const Tab* tab) const;
     wxPoint CellPosition(const Tab* tab, int index) const;
     int NormalStyle(const Tab* tab) const;
+    int SlotOf(const Tab* tab, int index) const; // -1 for a hidden item
+    // The shown item at or after index, else the last shown one; -1 for none.
+    int ShownNear(const Tab* tab, int index) const;
+    // The matches changed: the shown items take their slots' cells at the tab's scroll.
+    void Refilter(Tab* tab);
+    std::wstring pattern; // folded, spaces around it left out
 
     std::vector<std::unique_ptr<Tab>> m_allTabs;
     std::vector<std::unique_ptr<Item>> m_allItems;

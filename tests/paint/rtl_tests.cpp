@@ -1,12 +1,15 @@
 // A right-to-left control is the left-to-right one mirrored (captions, items, frames, scroll
 // buttons, icons), except that every text reads as written: read back from the X server, each
 // text's box sits where the mirrored layout puts it and holds the pixels a plain left-to-right DC
-// draws for the same string.
+// draws for the same string. The caption editor (the toolkit's own text box) reads as written
+// too, against a plain left-to-right rendering of its text in its font; tooltips, shown by the
+// toolkit in windows of their own after a hover delay, are not read back.
 #include <algorithm>
 #include <cstdlib>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/textctrl.h>
 
 #include "paintsupport.h"
 
@@ -234,6 +237,60 @@ TEST_F(RightToLeft, MirrorsTheLayoutAndKeepsEveryTextReadable)
                 ++mismatches;
         }
     EXPECT_EQ(mismatches, 0);
+}
+
+// The caption editor is the toolkit's text box: in a right-to-left window it may place its text
+// elsewhere, but the text reads as written, a Latin caption and a mixed one alike.
+TEST_F(RightToLeft, TheCaptionEditorsTextReadsAsWritten)
+{
+    wxStowletTab* tab = rtl->GetTab(0);
+    for (wxStowletItem* object : { static_cast<wxStowletItem*>(tab), tab->GetItem(2) }) {
+        SCOPED_TRACE(object->caption.utf8_str().data());
+        rtl->CloseEditor(false);
+        rtl->EditCaption(object);
+        wxTextCtrl* editor = rtl->editor;
+        ASSERT_TRUE(editor && editor->IsShown());
+        // Red text on white, so that only the text is ink; no selection (the toolkit may select
+        // the whole text when the box takes the focus), the caret at the end.
+        editor->SetBackgroundColour(*wxWHITE);
+        editor->SetForegroundColour(kText);
+        Settle();
+        editor->SetInsertionPointEnd();
+        Settle();
+        // The editor's rows of the control's picture, once two grabs agree.
+        const int top = editor->GetScreenPosition().y - rtl->GetScreenPosition().y;
+        const int height = editor->GetSize().y;
+        wxImage shown;
+        wxRect ink;
+        ASSERT_TRUE(RunLoopUntil([&] {
+            const wxImage grab = GrabFromScreen(rtl);
+            const wxRect band(0, top, grab.GetWidth(), height);
+            const wxRect now = InkBox(grab, band.Intersect(wxRect(grab.GetSize())));
+            const bool stable
+                = shown.IsOk() && !now.IsEmpty() && Differences(grab, band, shown, band) == 0;
+            shown = grab;
+            ink = now;
+            return stable;
+        }));
+        const PlainText plain(Row { object->caption, wxRect(), editor->GetFont(), *wxWHITE });
+        ASSERT_FALSE(plain.ink.IsEmpty());
+        // The plain text laid over the editor's ink at the best place (the caret may add a
+        // column at either end), as written and mirrored.
+        double asWritten = 0, asMirrored = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -3; dx <= ink.width - plain.ink.width + 3; ++dx) {
+                const wxRect at(ink.x + dx, ink.y + dy, plain.ink.width, plain.ink.height);
+                if (!wxRect(shown.GetSize()).Contains(at))
+                    continue;
+                asWritten
+                    = std::max(asWritten, InkAgreement(shown, at, plain.image, plain.ink, false));
+                asMirrored
+                    = std::max(asMirrored, InkAgreement(shown, at, plain.image, plain.ink, true));
+            }
+        EXPECT_GT(asWritten, 0.8); // (not all: the image's hinting differs from the screen's)
+        EXPECT_GT(asWritten, asMirrored + 0.1);
+    }
+    rtl->CloseEditor(false);
 }
 
 } // namespace

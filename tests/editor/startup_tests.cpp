@@ -77,20 +77,10 @@ TEST_F(EditorTest, WidgetsCarryTheirIdsAndFixedTexts)
             << id;
     EXPECT_TRUE(frame->m_toggleSkin->GetValue());
 
-    // The whole panel fits the centre pane at the default size: every widget lies inside the
-    // visible area, none needs scrolling to.
+    // The panel's height fits the centre pane at the default size; its width is the property
+    // sheet's, so it scrolls sideways (sheetwidth_tests.cpp scrolls every widget into view).
     wxPanel* panel = frame->m_commandPanel;
-    const wxSize room = panel->GetClientSize();
-    EXPECT_GE(room.y, panel->GetSizer()->GetMinSize().y);
-    EXPECT_GE(room.x, panel->GetSizer()->GetMinSize().x);
-    for (wxWindow* child : panel->GetChildren()) {
-        if (!child->IsShown())
-            continue;
-        const wxRect rect = child->GetRect();
-        EXPECT_TRUE(wxRect(room).Contains(rect))
-            << child->GetLabel() << " at " << rect.x << "," << rect.y << " " << rect.width << "x"
-            << rect.height;
-    }
+    EXPECT_GE(panel->GetClientSize().y, panel->GetSizer()->GetMinSize().y);
 }
 
 TEST_F(EditorTest, DemoContentHasFiveTabsAndTheirItems)

@@ -210,11 +210,12 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     palettePanel->SetSizer(new wxBoxSizer(wxVERTICAL));
     CreateDemoContent(palettePanel);
 
-    // Scrollable: the three groups with GTK's tall spin controls need more height than the
-    // centre pane has at the frame's minimum size, and "Load skin" and "Save skin" sit last.
-    wxScrolled<wxPanel>* commandPanel = new wxScrolled<wxPanel>(
-        this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxVSCROLL, "panel");
-    commandPanel->SetScrollRate(0, 10);
+    // Scrollable both ways: the three groups with GTK's tall spin controls need more height
+    // than the centre pane has at the frame's minimum size ("Load skin" and "Save skin" sit
+    // last), and more width than the panel gets beside a property sheet whose values show whole.
+    wxScrolled<wxPanel>* commandPanel = new wxScrolled<wxPanel>(this, wxID_ANY, wxDefaultPosition,
+        wxDefaultSize, wxBORDER_NONE | wxVSCROLL | wxHSCROLL, "panel");
+    commandPanel->SetScrollRate(10, 10);
     m_commandPanel = commandPanel;
     CreateCommandPanel(m_commandPanel);
     m_log = new wxTextCtrl(this, ID_LOG, _("LOG Messages:") + "\r\n", wxDefaultPosition,
@@ -282,8 +283,15 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
             .Position(0)
             .BestSize(wxSize(360, 100))
             .MinSize(wxSize(100, 60)));
-    m_manager.AddPane(
-        m_commandPanel, wxAuiPaneInfo().Name("Center Pane").CenterPane().MinSize(wxSize(120, 120)));
+    // Its best width is small, not the widgets' width (it scrolls): the toolkit holds the centre
+    // to its best width, which would take the sheet's room and, from a saved layout, widen the
+    // window.
+    m_manager.AddPane(m_commandPanel,
+        wxAuiPaneInfo()
+            .Name("Center Pane")
+            .CenterPane()
+            .BestSize(wxSize(120, 120))
+            .MinSize(wxSize(120, 120)));
     // Shorter than GTK's scroll bar needs (a window manager may ignore the frame's minimum
     // size), the panel shows none: the toolkit would fail an assertion allocating it.
     commandPanel->Bind(wxEVT_SIZE, [commandPanel](wxSizeEvent& event) {
@@ -292,7 +300,7 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
         const int floor = commandPanel->FromDIP(60);
         const wxScrollbarVisibility shown
             = panel.x < floor || panel.y < floor ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT;
-        commandPanel->ShowScrollbars(wxSHOW_SB_NEVER, shown);
+        commandPanel->ShowScrollbars(shown, shown);
     });
     // The menu bar and the status bar take their room from the client area before the panes
     // are first laid out, so that the panes are laid out for the final client area at once.
@@ -359,10 +367,12 @@ StowletTestFrame::~StowletTestFrame()
 
 int StowletTestFrame::SheetPaneWidth() const
 {
-    // The palette and the command panel get what their contents need; the property sheet, the
-    // designer's main tool, everything else (the two sashes and the pane borders aside).
+    // The palette gets what its contents need, the command panel at most a narrow column (it
+    // scrolls sideways for the rest); the property sheet, the designer's main tool, everything
+    // else (the two sashes and the pane borders aside).
     const int palette = std::max(m_palette->GetParent()->GetBestSize().x, FromDIP(160));
-    const int panel = m_commandPanel->GetSizer()->GetMinSize().x + FromDIP(16);
+    const int panel
+        = std::min(m_commandPanel->GetSizer()->GetMinSize().x + FromDIP(16), FromDIP(240));
     return std::max(GetClientSize().x - palette - panel - FromDIP(16), FromDIP(300));
 }
 

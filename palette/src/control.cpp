@@ -414,10 +414,16 @@ void wxStowlet::RemoveTab(int index)
     tabs.DeleteNode(node);
     tab->owner = nullptr;
 
+    wxStowletTab* substitute = nullptr; // opened by the filter in the neighbour's place
     if (GetTabCount() > 0) {
         wxStowletTab* neighbour = GetTab(index > 0 ? index - 1 : 0);
+        // A filter keeps a tab without matches closed: the first tab with one opens instead.
+        for (size_t t = 0; FilterHidesTab(neighbour) && t < tabs.GetCount(); ++t)
+            if (!FilterHidesTab(GetTab(int(t))))
+                neighbour = substitute = GetTab(int(t));
         selectedTab = neighbour;
         neighbour->Select(true);
+        neighbour->selected = true; // also where no tab has a match, as the others are closed
         if (wasOpen && wasOpen != tab && wasOpen != neighbour) {
             wasOpen->selected = false;
             wasOpen->HideWindow();
@@ -425,6 +431,10 @@ void wxStowlet::RemoveTab(int index)
     }
     LayoutTabs(false, true, false);
     UpdateLayout();
+    if (substitute && !substitute->IsItemShown(substitute->GetSelectedIndex())) {
+        substitute->SetSelectedIndex(substitute->IndexOfSlot(0), true);
+        substitute->EnsureVisible(substitute->IndexOfSlot(0));
+    }
     Refresh();
     SendStowletEvent(wxEVT_STOWLET_TAB_DELETED, nullptr, nullptr, index);
 }

@@ -419,6 +419,8 @@ void wxStowletTab::RelayoutItems(bool positions, bool sizes, bool refresh)
                 item->rect.SetSize(size);
         }
         m_impl->layoutKey.count = 0;
+        if (positions)
+            m_impl->layoutKey.dy = 0; // from the top, where a filter's new matches go too
         UpdateVisibleRange();
     }
     if (owner)

@@ -246,6 +246,35 @@ TEST_F(FilterTest, ChangesUnderAFilterAreMatchedAtOnceAndNameItemsByTheirRealInd
     EXPECT_EQ(ctrl->GetMatchCount(), 3);
 }
 
+// Deleting a tab opens its neighbour; a neighbour without matches stays closed and the first tab
+// with one opens in its place, with its first match selected when its selection is hidden.
+// Where no tab has a match the neighbour opens as without a filter: one tab is always open.
+TEST_F(FilterTest, ADeletedTabsNeighbourWithoutMatchesLeavesItsPlaceToTheFirstTabWithOne)
+{
+    Tab(0)->UpdateNewItem(3); // "Label", hidden by the filter below, selected
+    ctrl->SetFilter("bu");
+    Finish();
+    ASSERT_EQ(ctrl->GetSelectedTab(), Tab(2)); // it has "Tool bar button"
+    recorder.Clear();
+    wxStowletTab* first = Tab(0);
+    ASSERT_TRUE(ctrl->DeleteTab(2)); // its neighbour, tab 1, has no match
+    Finish();
+    EXPECT_EQ(ctrl->GetSelectedTab(), first);
+    EXPECT_TRUE(first->selected);
+    EXPECT_FALSE(Tab(1)->selected);
+    EXPECT_EQ(first->GetSelectedIndex(), 0);
+    ExpectShownCells(first);
+    EXPECT_EQ(recorder.Names(), std::vector<std::string>({ "ITEM_SELECTED", "TAB_DELETED" }));
+
+    ctrl->SetFilter("panel");
+    Finish();
+    ASSERT_EQ(ctrl->GetSelectedTab(), Tab(1));
+    ASSERT_TRUE(ctrl->DeleteTab(1));
+    Finish();
+    EXPECT_EQ(ctrl->GetSelectedTab(), Tab(0));
+    EXPECT_TRUE(Tab(0)->selected);
+}
+
 TEST_F(FilterTest, AFrozenPaletteFilledUnderAFilterShowsItsMatchesAfterThaw)
 {
     Tab(0)->Select(true);

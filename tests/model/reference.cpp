@@ -123,15 +123,34 @@ bool Model::DeleteTab(int index)
     tab->alive = false;
     for (Item* item : tab->items)
         item->alive = false;
+    Tab* substitute = nullptr;
     if (!tabs.empty()) {
         Tab* neighbour = tabs[index > 0 ? index - 1 : 0];
+        // A tab without matches does not open: the first one with a match does, and where
+        // none has one the neighbour opens as without a filter.
+        if (HidesTab(neighbour))
+            for (Tab* each : tabs)
+                if (!HidesTab(each)) {
+                    neighbour = substitute = each;
+                    break;
+                }
         selectedTab = neighbour;
-        SelectTab(neighbour, true);
+        neighbour->selected = true;
         if (wasOpen && wasOpen != tab && wasOpen != neighbour)
             wasOpen->selected = false;
     }
     LayoutTabs(false, true);
     UpdateLayout();
+    if (substitute && !Shown(substitute, substitute->selectedIndex)) {
+        // Its first match selected and in view.
+        const int first = IndexOfItem(substitute, Slots(substitute).front());
+        if (substitute->selectedIndex >= 0
+            && substitute->selectedIndex < int(substitute->items.size()))
+            SelectItem(substitute->items[substitute->selectedIndex], false);
+        substitute->selectedIndex = first;
+        SelectItem(substitute->items[first], true);
+        EnsureVisible(substitute, first);
+    }
     Send("TAB_DELETED", nullptr, nullptr, index);
     return true;
 }

@@ -29,6 +29,22 @@ TEST_F(EditorTest, TheSheetGetsTheWidthTheOtherPanesDoNotNeed)
     EXPECT_GT(flags, 10);
 }
 
+TEST_F(EditorTest, AWiderWindowWidensTheSheetNotTheCommandPanel)
+{
+    wxWindow* sheet = frame->m_propertyGrid->GetParent();
+    const int sheetWidth = sheet->GetSize().x;
+    const int panelWidth = frame->m_commandPanel->GetSize().x;
+    const int extra = frame->FromDIP(200);
+    frame->SetSize(frame->GetSize() + wxSize(extra, 0));
+    ASSERT_TRUE(RunLoopUntil([&] { return sheet->GetSize().x >= sheetWidth + extra; }))
+        << sheet->GetSize().x << " from " << sheetWidth;
+    EXPECT_EQ(frame->m_commandPanel->GetSize().x, panelWidth);
+    frame->SetSize(frame->FromDIP(wxSize(900, 680)));
+    ASSERT_TRUE(RunLoopUntil([&] { return sheet->GetSize().x == sheetWidth; }))
+        << sheet->GetSize().x << " back from " << sheetWidth + extra;
+    EXPECT_EQ(frame->m_commandPanel->GetSize().x, panelWidth);
+}
+
 TEST_F(EditorTest, PanesAndWindowAreKeptBetweenRunsAndResetLayoutPutsThemBack)
 {
     TempFolder folder;

@@ -347,6 +347,12 @@ StowletTestFrame::StowletTestFrame(wxWindow* parent)
     Bind(wxEVT_IDLE, &StowletTestFrame::OnIdleWatchEdit, this);
     m_palette->Bind(wxEVT_LEAVE_WINDOW, &StowletTestFrame::OnPaletteMotion, this);
     Centre(wxBOTH);
+    // From now on a wider or narrower window widens or narrows the sheet, not the command panel.
+    m_layoutWidth = GetClientSize().x;
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        GiveWidthToSheet();
+    });
     // Keys typed at start-up go to the palette, not into a field of the command panel.
     m_palette->SetFocus();
 }
@@ -374,6 +380,35 @@ int StowletTestFrame::SheetPaneWidth() const
     const int panel
         = std::min(m_commandPanel->GetSizer()->GetMinSize().x + FromDIP(16), FromDIP(240));
     return std::max(GetClientSize().x - palette - panel - FromDIP(16), FromDIP(300));
+}
+
+void StowletTestFrame::GiveWidthToSheet()
+{
+    const int width = GetClientSize().x;
+    const int delta = width - m_layoutWidth;
+    if (m_layoutWidth == 0 || delta == 0)
+        return;
+    m_layoutWidth = width;
+    // The toolkit gives every change of width to the centre pane and keeps the docks' sizes; the
+    // sheet's dock takes it instead, through its size in the saved layout (no call sets it).
+    const wxAuiPaneInfo& sheet = m_manager.GetPane("Properties");
+    if (!sheet.IsOk() || !sheet.IsShown() || !sheet.IsDocked()
+        || (sheet.dock_direction != wxAUI_DOCK_LEFT && sheet.dock_direction != wxAUI_DOCK_RIGHT))
+        return;
+    const wxString key = wxString::Format(
+        "dock_size(%d,%d,%d)=", sheet.dock_direction, sheet.dock_layer, sheet.dock_row);
+    wxString layout = m_manager.SavePerspective();
+    const size_t at = layout.find(key);
+    if (at == wxString::npos)
+        return;
+    const size_t from = at + key.length();
+    const size_t to = layout.find('|', from);
+    long size = 0;
+    if (to == wxString::npos || !layout.substr(from, to - from).ToLong(&size))
+        return;
+    const long grown = std::max<long>(size + delta, sheet.min_size.x);
+    layout.replace(from, to - from, wxString::Format("%ld", grown));
+    ApplyLayout(layout);
 }
 
 // ---- menus and status bar ----------------------------------------------------------------

@@ -217,6 +217,7 @@ private:
     SkinState m_startupSkin; // what "New skin" goes back to
     SkinHistory* m_history = nullptr;
     wxString m_defaultLayout; // the panes as the constructor placed them: View > Reset layout
+    int m_layoutWidth = 0; // the client width the panes were last laid out for (0: building)
     wxWeakRef<wxStowletItem> m_editing; // the object under in-place edit at the last idle time
     wxString m_editingCaption; // its caption when the edit began
     wxFileHistory* m_recent = nullptr;
@@ -246,6 +247,8 @@ private:
     void CreateEditorStatusBar();
     // The default width of the property sheet's pane: what the other panes leave.
     int SheetPaneWidth() const;
+    // Gives the property sheet's pane what the window's width changed since the last call.
+    void GiveWidthToSheet();
     void FitLabelColumn();
     // Shows text in the help area under the sheet, wrapped to its width.
     void ShowSheetHelp(const wxString& text);

@@ -58,7 +58,11 @@ TEST_F(EditorTest, AnItemDraggedToTheCanvasArrivesAndIsDrawnThere)
     const wxRect cell = item->GetControlRect();
     const wxPoint from = palette()->ClientToScreen(wxPoint(cell.x + 30, cell.y + cell.height / 2));
     const wxPoint drop(canvas->GetClientSize().x / 2, canvas->GetClientSize().y * 3 / 4);
-    DragThroughXServer(from, canvas->ClientToScreen(drop), [&] { return begun.load(); });
+    // Released once the canvas has seen the drag over it: a loaded machine may still be
+    // delivering the motion when the button goes up.
+    DragThroughXServer(
+        from, canvas->ClientToScreen(drop), [&] { return begun.load(); },
+        [&] { return canvas->GetDragOvers() > 0; });
     ASSERT_TRUE(RunLoopUntil([&] { return !canvas->GetPlaced().empty(); }));
     Deliver();
     palette()->Unbind(wxEVT_STOWLET_BEGIN_DRAG, onBegin);

@@ -18,6 +18,12 @@ public:
     {
     }
 
+    wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult def) override
+    {
+        m_canvas->NoteDragOver();
+        return def;
+    }
+
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override
     {
         if (!GetData())

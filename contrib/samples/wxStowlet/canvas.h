@@ -3,6 +3,7 @@
 #ifndef STOWLET_EDITOR_CANVAS_H
 #define STOWLET_EDITOR_CANVAS_H
 
+#include <atomic>
 #include <vector>
 
 #include <wx/weakref.h>
@@ -28,6 +29,10 @@ public:
     const std::vector<Placed>& GetPlaced() const { return m_placed; }
     void Place(const Placed& placed); // adds and repaints
     void Clear(); // removes every placed item
+    // How often a drag passed over the canvas; read from any thread, as a test's drag driver
+    // waits for it before it lets go.
+    int GetDragOvers() const { return m_dragOvers.load(); }
+    void NoteDragOver() { ++m_dragOvers; }
 
     // Draws the canvas into dc (the paint handler and screenshots share it).
     void Render(wxDC& dc);
@@ -37,6 +42,7 @@ private:
 
     wxWeakRef<wxStowlet> m_palette; // the palette may go first
     std::vector<Placed> m_placed;
+    std::atomic<int> m_dragOvers { 0 };
 };
 
 #endif

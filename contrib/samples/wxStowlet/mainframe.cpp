@@ -115,6 +115,13 @@ private:
 
 const char* const kLayoutKey = "Layout/Panes";
 
+// The docks of a pane layout, which the toolkit keeps to itself (a member pointer taken in a
+// derived class reaches a protected member of any manager, no cast needed).
+struct DockAccess : wxAuiManager
+{
+    static wxAuiDockInfoArray& Of(wxAuiManager& manager) { return manager.*(&DockAccess::m_docks); }
+};
+
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(StowletTestFrame, wxFrame);
@@ -390,25 +397,22 @@ void StowletTestFrame::GiveWidthToSheet()
         return;
     m_layoutWidth = width;
     // The toolkit gives every change of width to the centre pane and keeps the docks' sizes; the
-    // sheet's dock takes it instead, through its size in the saved layout (no call sets it).
+    // sheet's dock takes it instead. No call sets a dock's size, and loading a changed layout
+    // would hide and show every pane (a drag in progress would lose its target).
     const wxAuiPaneInfo& sheet = m_manager.GetPane("Properties");
     if (!sheet.IsOk() || !sheet.IsShown() || !sheet.IsDocked()
         || (sheet.dock_direction != wxAUI_DOCK_LEFT && sheet.dock_direction != wxAUI_DOCK_RIGHT))
         return;
-    const wxString key = wxString::Format(
-        "dock_size(%d,%d,%d)=", sheet.dock_direction, sheet.dock_layer, sheet.dock_row);
-    wxString layout = m_manager.SavePerspective();
-    const size_t at = layout.find(key);
-    if (at == wxString::npos)
-        return;
-    const size_t from = at + key.length();
-    const size_t to = layout.find('|', from);
-    long size = 0;
-    if (to == wxString::npos || !layout.substr(from, to - from).ToLong(&size))
-        return;
-    const long grown = std::max<long>(size + delta, sheet.min_size.x);
-    layout.replace(from, to - from, wxString::Format("%ld", grown));
-    ApplyLayout(layout);
+    wxAuiDockInfoArray& docks = DockAccess::Of(m_manager);
+    for (size_t i = 0; i < docks.GetCount(); ++i) {
+        wxAuiDockInfo& dock = docks[i];
+        if (dock.dock_direction == sheet.dock_direction && dock.dock_layer == sheet.dock_layer
+            && dock.dock_row == sheet.dock_row && dock.size > 0) {
+            dock.size = std::max(dock.size + delta, sheet.min_size.x);
+            m_manager.Update();
+            return;
+        }
+    }
 }
 
 // ---- menus and status bar ----------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "captionlayout.h"
 #include "controlimpl.h"
 #include "devicebitmap.h"
+#include "dragpicture.h"
 #include "filter.h"
 #include "look.h"
 #include "systemlook.h"
@@ -168,10 +169,12 @@ void PaintBackground(wxDC& dc, const wxStowlet& c, const wxRect& updateRect)
     const wxBitmap& picture = tile.GetWidth() < kMinTile || tile.GetHeight() < kMinTile
         ? RepeatedTile(deviceTile)
         : deviceTile;
+    // The DC's own extent, from wherever its origin puts it (a drag's picture of one object).
     const wxSize size = dc.GetSize();
+    const wxPoint at(dc.DeviceToLogicalX(0), dc.DeviceToLogicalY(0));
     const int w = int(picture.GetLogicalWidth()), h = int(picture.GetLogicalHeight());
-    const int right = std::min(size.x, updateRect.GetRight() + 1);
-    const int bottom = std::min(size.y, updateRect.GetBottom() + 1);
+    const int right = std::min(at.x + size.x, updateRect.GetRight() + 1);
+    const int bottom = std::min(at.y + size.y, updateRect.GetBottom() + 1);
     for (int y = std::max(0, updateRect.y) / h * h; y < bottom; y += h)
         for (int x = std::max(0, updateRect.x) / w * w; x < right; x += w)
             dc.DrawBitmap(picture, x, y, true);
@@ -515,4 +518,51 @@ void wxStowlet::RenderCaches(int first, int last)
         wxLogWarning(STOWLET_TR("A pre-drawn background of %d x %d pixels would be too large; what "
                                 "needs it is drawn without it."),
             tooLarge.x, tooLarge.y);
+}
+
+// --- pictures of one object ------------------------------------------------------------------
+
+namespace {
+
+// A bitmap of r's size at the control's scale whose DC draws r's part of the control.
+template <class Paint> wxBitmap PictureOf(const wxStowlet& c, const wxRect& r, Paint paint)
+{
+    const double scale = std::max(1.0, c.GetContentScaleFactor());
+    if (r.width <= 0 || r.height <= 0 || !CacheSizeIsSane(r.GetSize() * int(std::ceil(scale))))
+        return wxNullBitmap;
+    wxBitmap bitmap;
+    if (scale > 1)
+        bitmap.CreateWithDIPSize(r.GetSize(), scale, 24);
+    else
+        bitmap.Create(r.width, r.height, 24);
+    if (!bitmap.IsOk())
+        return wxNullBitmap;
+    wxMemoryDC dc(bitmap);
+    dc.SetDeviceOrigin(-r.x, -r.y);
+    PaintBackground(dc, c, r);
+    paint(dc);
+    return bitmap;
+}
+
+} // namespace
+
+wxBitmap StowletItemPicture(const wxStowlet& c, const wxStowletItem& item)
+{
+    const wxStowletTab* tab = item.parentTab;
+    if (!tab)
+        return wxNullBitmap;
+    int style = tab->style;
+    if (style != wxSTOWLET_STYLE_THUMBNAILS && style != wxSTOWLET_STYLE_ICONS)
+        style = wxSTOWLET_STYLE_LIST;
+    const wxRect r = item.GetControlRect();
+    return PictureOf(c, r, [&](wxDC& dc) {
+        std::vector<StowletMatchRange> ranges;
+        PaintItem(dc, c, item, style, r, ranges);
+    });
+}
+
+wxBitmap StowletCaptionPicture(const wxStowlet& c, const wxStowletTab& tab)
+{
+    // The items lie outside the caption's rectangle: only the bar is drawn.
+    return PictureOf(c, tab.rect, [&](wxDC& dc) { PaintCaption(dc, c, tab, tab.rect); });
 }

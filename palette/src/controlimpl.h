@@ -88,6 +88,9 @@ struct ControlImpl
     bool m_movedByDrop = false; // the running item drag was dropped inside and moved the item
     wxRect m_insertionMark;
     wxToolObjectRef<wxStowletTab> m_dropCaption;
+    wxBitmap m_tabPicture; // the dragged caption as drawn, carried under the pointer
+    wxPoint m_tabPictureHold; // where the press took hold of it
+    wxRect m_tabPictureRect; // where it is drawn now; empty without a caption drag
     wxTimer* m_dragTimer = nullptr; // made by the first drag that needs it; owned by the control
     wxPoint m_dragPointer; // where the drag's pointer is, client coordinates
     wxToolObjectRef<wxStowletTab> m_hoverOpen; // the closed tab under the pointer

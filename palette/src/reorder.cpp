@@ -11,6 +11,7 @@
 #include <wx/time.h>
 
 #include "controlimpl.h"
+#include "dragpicture.h"
 #include "wxstowlet/control.h"
 #include "wxstowlet/dataobject.h"
 #include "wxstowlet/event.h"
@@ -33,6 +34,29 @@ const long long kHoverOpenDelay = 500;
 const int kDragTick = 100;
 
 long long Now() { return wxGetLocalTimeMillis().GetValue(); }
+
+// Moves a dragged caption's picture with the pointer, sliding along the stack and kept inside
+// the control; once the drag is over, takes it away.
+void CarryTabPicture(wxStowlet& c, wxStowletInternal::ControlImpl& impl, int pointerY)
+{
+    wxRect shown;
+    if (impl.m_tabDragging && impl.m_tabPicture.IsOk()) {
+        const wxSize size(
+            int(impl.m_tabPicture.GetLogicalWidth()), int(impl.m_tabPicture.GetLogicalHeight()));
+        const int bottom = std::max(0, c.GetClientSize().y - size.y);
+        const int y = std::max(0, std::min(pointerY - impl.m_tabPictureHold.y, bottom));
+        shown = wxRect(wxPoint(0, y), size);
+    }
+    if (shown == impl.m_tabPictureRect)
+        return;
+    if (!impl.m_tabPictureRect.IsEmpty())
+        c.Refresh(true, &impl.m_tabPictureRect);
+    impl.m_tabPictureRect = shown;
+    if (!shown.IsEmpty())
+        c.Refresh(true, &shown);
+    else
+        impl.m_tabPicture = wxNullBitmap;
+}
 
 } // namespace
 
@@ -264,6 +288,10 @@ void wxStowlet::ShowDropTarget(const wxRect& mark, wxStowletTab* caption)
 
 void wxStowlet::RenderInsertionMark(wxDC& dc, const wxRect& updateRect) const
 {
+    // A dragged caption's picture goes over everything but the line that shows its drop place.
+    const wxRect& picture = m_impl->m_tabPictureRect;
+    if (!picture.IsEmpty() && picture.Intersects(updateRect) && m_impl->m_tabPicture.IsOk())
+        dc.DrawBitmap(m_impl->m_tabPicture, picture.GetPosition());
     if (m_impl->m_insertionMark.IsEmpty() || !m_impl->m_insertionMark.Intersects(updateRect))
         return;
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -422,8 +450,11 @@ bool wxStowlet::DragTabIfMoved(const wxMouseEvent& event)
         if (!HasCapture())
             CaptureMouse();
         Bind(wxEVT_MOUSE_CAPTURE_LOST, &wxStowlet::OnTabDragCaptureLost, this);
+        m_impl->m_tabPicture = StowletCaptionPicture(*this, *tab);
+        m_impl->m_tabPictureHold = m_impl->m_dragOrigin - tab->rect.GetPosition();
     }
     ShowDropTarget(TabSlotMark(TabDropSlot(event.GetPosition())), nullptr);
+    CarryTabPicture(*this, *m_impl, event.GetPosition().y);
     return true;
 }
 
@@ -433,6 +464,7 @@ bool wxStowlet::EndTabDrag(const wxPoint& point, bool drop)
         return false;
     const wxStowletHitTestResult hit = HitTest(point);
     m_impl->m_tabDragging = false;
+    CarryTabPicture(*this, *m_impl, 0);
     Unbind(wxEVT_MOUSE_CAPTURE_LOST, &wxStowlet::OnTabDragCaptureLost, this);
     if (HasCapture())
         ReleaseMouse();

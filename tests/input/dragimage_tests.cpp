@@ -2,12 +2,12 @@
 // pointer shows the dragged object as the control draws it, not a blank rectangle.
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
 
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dnd.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
@@ -74,13 +74,20 @@ public:
         const wxRect box = wxRect(wxGetMousePosition() - m_hold, m_size).Deflate(2);
         if (!m_within.Contains(box))
             return;
-        wxBitmap bitmap(box.width, box.height, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            wxScreenDC screen;
-            dc.Blit(0, 0, box.width, box.height, &screen, box.x, box.y);
-        }
-        const wxImage image = bitmap.ConvertToImage();
+        // Read through the X server as a screenshot tool would: what the user sees, the drag's
+        // own windows included.
+        const wxString command
+            = wxString::Format("import -window root -crop %dx%d+%d+%d -depth 8 rgb:- 2>/dev/null",
+                box.width, box.height, box.x, box.y);
+        std::vector<unsigned char> rgb(size_t(box.width) * box.height * 3);
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return;
+        const size_t got = fread(rgb.data(), 1, rgb.size(), pipe);
+        pclose(pipe);
+        if (got != rgb.size())
+            return;
+        const wxImage image(box.width, box.height, rgb.data(), true);
         int matching = 0;
         for (int y = 0; y < box.height; ++y)
             for (int x = 0; x < box.width; ++x) {
@@ -133,6 +140,8 @@ protected:
         InputTest::SetUp();
         if (!CanDragThroughXServer())
             GTEST_SKIP() << "xdotool is needed to drag through the X server";
+        if (std::system("import -version >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "ImageMagick's import is needed to read the screen";
         // Colours far from white and from the panel's grey: a blank picture cannot pass.
         ctrl->SetItemNormalColour(wxColour(40, 110, 190));
         ctrl->SetItemHoverColour(wxColour(60, 150, 70));
@@ -191,6 +200,33 @@ TEST_F(DragImage, AnItemsDragCarriesItsCellAsDrawn)
         EXPECT_GE(watch.best.load(), kShown);
         watch.best = 0;
     }
+}
+
+TEST_F(DragImage, ACaptionsDragCarriesItsCaptionAsDrawn)
+{
+    ctrl->SetWindowStyleFlag(ctrl->GetWindowStyleFlag() | wxSTOWLET_REORDER);
+    const wxRect caption = tab0->rect;
+    // Over the open tab's items only, away from every caption: there the caption's colours can
+    // only come from its picture.
+    const wxRect items(ctrl->ClientToScreen(wxPoint(0, 60)), wxSize(160, 150));
+    std::atomic<bool> moving { false };
+    wxTimer arm; // the caption as drawn once its drag has begun
+    arm.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!ctrl->IsMovingTab() || moving)
+            return;
+        watch.Watch(ColoursOf(ctrl, caption), caption.GetSize(),
+            CentreOf(tab0) - caption.GetPosition(), items);
+        moving = true;
+    });
+    arm.Start(10);
+    const wxPoint at = ctrl->ClientToScreen(wxPoint(80, 150));
+    DragAlongThroughXServer(ctrl->ClientToScreen(CentreOf(tab0)), [&] { return moving.load(); },
+        { { at, nullptr }, { at + wxPoint(5, 5), [&] { return watch.best.load() >= kShown; } } });
+    RunLoopUntil([&] { return !ctrl->IsMovingTab(); });
+    arm.Stop();
+    watch.Stop();
+    EXPECT_TRUE(moving);
+    EXPECT_GE(watch.best.load(), kShown);
 }
 
 } // namespace

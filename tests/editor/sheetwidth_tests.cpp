@@ -96,7 +96,7 @@ TEST_F(EditorTest, EveryValueOfTheDemoSkinShowsWholeAtTheDefaultSize)
         EXPECT_LE(labelStart + dc.GetTextExtent(row->GetLabel()).x, splitter) << row->GetName();
         // A check box; a row with sub-rows (a font, a bitmap set) joins their values, each of
         // which is checked on its own row.
-        if (wxDynamicCast(row, wxBoolProperty) || row->GetChildCount() > 0)
+        if (row->IsKindOf(wxCLASSINFO(wxBoolProperty)) || row->GetChildCount() > 0)
             continue;
         dc.SetFont(grid->GetFont());
         const wxString shown = row->GetDisplayedString();
@@ -118,7 +118,7 @@ TEST_F(EditorTest, EveryValueOfTheDemoSkinShowsWholeAtTheDefaultSize)
     ASSERT_GT(unitY, 0);
     int widgets = 0;
     for (wxWindow* child : panel->GetChildren()) {
-        if (!child->IsShown() || wxDynamicCast(child, wxStaticBox))
+        if (!child->IsShown() || child->IsKindOf(wxCLASSINFO(wxStaticBox)))
             continue; // a group's frame holds no input of its own
         ++widgets;
         const wxPoint at = panel->CalcUnscrolledPosition(child->GetPosition());
